@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QImage>
+
+QImage makeBanner();                                 // 39 x 323, shown at 23 x 147
+QImage makeTitle();                                  // 38 x 103
+QImage makeWindowIcon(const QImage &background);     // 846 x 500

@@ -1,0 +1,119 @@
+// Draws every picture Dravolin ships with and the resource file listing them.
+// Usage: make_artwork <output directory>
+
+#include "board_texture.h"
+#include "branding.h"
+#include "chalk_pieces.h"
+#include "image_writers.h"
+#include "wood_frame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QStringList>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+constexpr QSize WindowSize(850, 504);
+constexpr QRect BoardRect(24, 24, 802, 421);
+constexpr int TrayTop = 466;
+
+class Output
+{
+public:
+    explicit Output(const QString &dir) : m_dir(dir) {}
+
+    void bmp(const QString &name, const QImage &image) { record(name, writeBmp(image, m_dir.filePath(name))); }
+    void ico(const QString &name, const QImage &image) { record(name, writeIco(image, m_dir.filePath(name))); }
+
+    // The resource file sits next to the pictures' directory.
+    bool writeResourceFile() const
+    {
+        QFile file(m_dir.absolutePath() + QStringLiteral(".qrc"));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            return false;
+        QTextStream out(&file);
+        out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
+        for (const QString &name : m_names)
+            out << "    <file alias=\"" << name << "\">" << m_dir.dirName() << '/' << name << "</file>\n";
+        out << "</qresource>\n</RCC>\n";
+        return out.status() == QTextStream::Ok;
+    }
+
+    bool ok() const { return m_ok; }
+
+private:
+    void record(const QString &name, bool written)
+    {
+        if (!written)
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(m_dir.filePath(name)));
+        m_ok = m_ok && written;
+        m_names << name;
+    }
+
+    QDir m_dir;
+    QStringList m_names;
+    bool m_ok = true;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output directory>\n", argv[0]);
+        return 2;
+    }
+    if (!QDir().mkpath(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    Output out(QString::fromLocal8Bit(argv[1]));
+
+    // The board runs on below the program's board rectangle, down behind the tray.
+    const QRect opening(BoardRect.topLeft(), QPoint(BoardRect.right(), TrayTop - 1));
+    const QImage wood = makeFrameWood(WindowSize, opening);
+    const QImage fullBoard = makeBoardTexture(opening.size(), wood, opening.topLeft());
+    const QImage board = fullBoard.copy(QRect(QPoint(0, 0), BoardRect.size()));
+
+    QImage background = wood;
+    {
+        QPainter p(&background);
+        p.drawImage(opening.topLeft(), fullBoard);
+    }
+    drawLedge(background, TrayTop);
+    drawTrayChalk(background, 170, TrayTop);
+    drawTrayEraser(background, 640, TrayTop);
+
+    QImage frame = background;
+    QPainter(&frame).fillRect(BoardRect, QColor(255, 255, 255));
+
+    out.bmp("board_plain.bmp", board);
+    out.bmp("board_lined.bmp", addRules(board));
+    out.bmp("background.bmp", background);
+    out.bmp("frame.bmp", frame);
+    for (const ChalkColour &chalk : ChalkColours) {
+        const QString name = QString::fromLatin1(chalk.name);
+        out.bmp("swatch_" + name + ".bmp", makeSwatch(chalk.rgb));
+        out.ico("cursor_chalk_" + name + ".ico", makeChalkCursor(chalk.rgb));
+        out.bmp("icon_chalk_" + name + ".bmp", makeChalkIcon(chalk.rgb));
+    }
+    out.ico("cursor_eraser.ico", makeEraserCursor());
+    out.bmp("icon_eraser.bmp", makeEraserIcon());
+    out.bmp("banner.bmp", makeBanner());
+    out.bmp("title.bmp", makeTitle());
+    out.ico("window.ico", makeWindowIcon(background));
+
+    if (!out.writeResourceFile()) {
+        std::fprintf(stderr, "cannot write the resource file\n");
+        return 1;
+    }
+    return out.ok() ? 0 : 1;
+}
