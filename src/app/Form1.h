@@ -1,0 +1,93 @@
+#pragma once
+
+#include "toolkit/Colour.h"
+#include "toolkit/ComboBox.h"
+#include "toolkit/CommonDialog.h"
+#include "toolkit/Controls.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/PictureBox.h"
+#include "toolkit/Shell.h"
+#include "toolkit/Timer.h"
+
+#include <QImage>
+#include <QWidget>
+
+// The main window. Its controls carry the names of the stored layout, its state
+// lives in their properties and in four members, and its event procedures are
+// members named after the control and the event. The procedures are defined
+// beside the subsystem they belong to (board/, save/).
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+    // The window's background picture and its persistent bitmap, which holds it.
+    const QImage &Picture() const { return picture_; }
+    toolkit::ColorValue Point(float x, float y) const;
+
+    // Controls, in stored order.
+    toolkit::PushButton *Button2 = nullptr;
+    toolkit::PushButton *Button1 = nullptr;
+    toolkit::PictureBox *Picture99 = nullptr;
+    toolkit::PictureBox *Picture55 = nullptr;
+    toolkit::PictureBox *pin = nullptr;
+    toolkit::PictureBox *za = nullptr;
+    toolkit::PictureBox *ab = nullptr;
+    toolkit::PictureBox *sef = nullptr;
+    toolkit::PictureBox *Picture14 = nullptr;
+    toolkit::ImageBox *Image4 = nullptr;
+    toolkit::PictureBox *Picture13 = nullptr;
+    toolkit::PictureBox *Picture12 = nullptr;
+    toolkit::PictureBox *Picture11 = nullptr;
+    toolkit::PictureBox *Picture10 = nullptr;
+    toolkit::PictureBox *Picture9 = nullptr;
+    toolkit::CheckBox *Check1 = nullptr;
+    toolkit::PictureBox *Picture8 = nullptr;
+    toolkit::Timer *Timer1 = nullptr;
+    toolkit::PictureBox *Picture5 = nullptr;
+    toolkit::PictureBox *Picture6 = nullptr;
+    toolkit::PictureBox *Picture4 = nullptr;
+    toolkit::PictureBox *Picture3 = nullptr;
+    toolkit::CommandButton *Command2 = nullptr;
+    toolkit::CommandButton *Command1 = nullptr;
+    toolkit::PictureBox *Picture2 = nullptr;
+    toolkit::ComboBox *Combo1 = nullptr;
+    toolkit::PictureBox *Picture1 = nullptr;
+    toolkit::CommonDialog *CommonDialog1 = nullptr;
+    toolkit::PictureBox *Picture7 = nullptr;
+    toolkit::ImageBox *Image2 = nullptr;
+    toolkit::ImageBox *Image1 = nullptr;
+    toolkit::Label *Label3 = nullptr;
+    toolkit::Label *Label2 = nullptr;
+    toolkit::Label *Label1 = nullptr;
+    toolkit::ImageBox *Image3 = nullptr;
+
+    // Platform services, replaceable in tests.
+    toolkit::MessageBox messageBox{this};
+    toolkit::Shell shell;
+
+    // Members.
+    toolkit::ColorValue BoardColor = 0;
+    float LastX = 0;
+    float LastY = 0;
+    qint16 DrawState = 0;
+
+    // Start-up.
+    void Form_Load();
+
+    // Freehand drawing (board/Drawing.cpp).
+    static constexpr qint16 StrokeOpen = 8;
+    void Picture1_MouseDown(int Button, int Shift, float X, float Y);
+    void Picture1_MouseMove(int Button, int Shift, float X, float Y);
+    void Picture1_MouseUp(int Button, int Shift, float X, float Y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void bindControls();
+    void wireEvents();
+
+    QImage picture_;
+};

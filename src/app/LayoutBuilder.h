@@ -1,0 +1,14 @@
+#pragma once
+
+#include "StoredLayout.h"
+
+#include <QImage>
+#include <span>
+
+class QWidget;
+
+// Applies the window's stored settings and returns its background picture.
+QImage buildWindow(QWidget &window, const WindowSpec &spec);
+
+// Creates the stored controls as children of `window`, named as stored.
+void buildControls(QWidget &window, std::span<const ControlSpec> controls);

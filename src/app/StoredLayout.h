@@ -1,0 +1,64 @@
+#pragma once
+
+#include "toolkit/Colour.h"
+
+#include <array>
+#include <optional>
+#include <span>
+
+// The main window as stored: its own settings and its controls, as data. The
+// program computes no place, size, text or picture at start.
+
+enum class ControlKind { PushButton, PictureBox, ImageBox, Label, CheckBox, ComboBox, CommandButton, Timer, SaveDialog };
+
+// Settings a control stores beyond place, size and texts.
+enum ControlSetting : unsigned {
+    AutoRedraw = 1u << 0,
+    AutoSize = 1u << 1,
+    NoBorder = 1u << 2,
+    PixelScale = 1u << 3,
+    RightToLeft = 1u << 4,
+    Centred = 1u << 5,
+    Stretch = 1u << 6,
+    CustomCursor = 1u << 7,
+};
+
+struct SaveDialogSpec {
+    const char16_t *dialogTitle;
+    const char16_t *fileName;
+    const char16_t *filter;
+    const char16_t *defaultExt;
+};
+
+struct ControlSpec {
+    const char *name;
+    ControlKind kind;
+    int left, top, width, height; // pixels, in the container's client area
+    bool shown = true;
+    const char16_t *text = nullptr; // caption, field text or button text
+    const char *picture = nullptr;  // a stored picture, by file name
+    const char *mouseIcon = nullptr;
+    unsigned settings = 0;
+    std::optional<toolkit::ColorValue> backColor = {};
+    std::optional<toolkit::ColorValue> foreColor = {};
+    const char *container = nullptr; // the window, unless named
+    std::array<const char16_t *, 4> items = {};
+    int interval = 0;
+    const SaveDialogSpec *dialog = nullptr;
+};
+
+struct WindowSpec {
+    int clientWidth, clientHeight;
+    int leadingSpaces;
+    const char *title;
+    toolkit::ColorValue backColor;
+    const char *picture;
+    const char *icon;
+    const char *fontFamilies[2];
+    double fontPoints;
+};
+
+const WindowSpec &storedWindow();
+
+// In stored order: where controls overlap, the one stored earlier lies on top.
+std::span<const ControlSpec> storedControls();

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace toolkit {
+
+// The save-file dialog. ShowSave shows it modally and leaves the chosen path in
+// FileName, or FileName unchanged when the user cancels (a cancel is no error).
+// Tests put a chooser of their own in place of the real dialog.
+class CommonDialog : public QObject {
+    Q_OBJECT
+public:
+    struct Settings {
+        QString DialogTitle;
+        QString FileName;
+        QString Filter;
+        QString DefaultExt;
+    };
+    // The chosen path, or nothing on a cancel.
+    using Chooser = std::function<std::optional<QString>(const Settings &)>;
+
+    CommonDialog(QWidget *owner, Settings stored);
+    void setChooser(Chooser chooser) { chooser_ = std::move(chooser); }
+
+    const Settings &settings() const { return settings_; }
+    QString FileName() const { return settings_.FileName; }
+    void setFileName(const QString &name) { settings_.FileName = name; }
+
+    void ShowSave();
+
+private:
+    Settings settings_;
+    Chooser chooser_;
+};
+
+} // namespace toolkit

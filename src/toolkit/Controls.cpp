@@ -1,0 +1,97 @@
+#include "Controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace toolkit {
+
+Label::Label(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+CheckBox::CheckBox(QWidget *parent)
+    : QCheckBox(parent)
+{
+    connect(this, &QCheckBox::clicked, this, &CheckBox::Click);
+}
+
+void CheckBox::setColours(ColorValue back, ColorValue fore)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor::fromRgb(resolve(back, p)));
+    p.setColor(QPalette::WindowText, QColor::fromRgb(resolve(fore, p)));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+CommandButton::CommandButton(QWidget *parent)
+    : QPushButton(parent)
+{
+    connect(this, &QPushButton::clicked, this, &CommandButton::Click);
+}
+
+void CommandButton::setPicture(const QImage &picture)
+{
+    picture_ = picture;
+    setIcon(QIcon(QPixmap::fromImage(picture)));
+    setIconSize(picture.size());
+}
+
+PushButton::PushButton(QWidget *parent)
+    : QPushButton(parent)
+{
+    connect(this, &QPushButton::clicked, this, &PushButton::Press);
+}
+
+void PushButton::setForeColor(ColorValue colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::ButtonText, QColor::fromRgb(resolve(colour, p)));
+    setPalette(p);
+}
+
+ImageBox::ImageBox(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void ImageBox::setPicture(const QImage &picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void ImageBox::setStretch(bool on)
+{
+    stretch_ = on;
+    update();
+}
+
+void ImageBox::paintEvent(QPaintEvent *)
+{
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (stretch_)
+        painter.drawImage(rect(), picture_);
+    else
+        painter.drawImage(0, 0, picture_);
+}
+
+void ImageBox::mousePressEvent(QMouseEvent *event)
+{
+    clickArmed_ = event->button() == Qt::LeftButton;
+}
+
+void ImageBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && clickArmed_ && rect().contains(event->position().toPoint())) {
+        clickArmed_ = false;
+        emit Click();
+    }
+}
+
+} // namespace toolkit

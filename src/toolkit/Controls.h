@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Colour.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+namespace toolkit {
+
+// A label whose caption is its state: read back exactly as last set.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent = nullptr);
+    QString Caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+};
+
+// A check box whose Click comes after Value has changed.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox(QWidget *parent = nullptr);
+    int Value() const { return isChecked() ? 1 : 0; }
+    void setColours(ColorValue back, ColorValue fore);
+
+signals:
+    void Click();
+};
+
+// A graphical command button: shows its picture, no caption.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(QWidget *parent = nullptr);
+    const QImage &Picture() const { return picture_; }
+    void setPicture(const QImage &picture);
+
+signals:
+    void Click();
+
+private:
+    QImage picture_;
+};
+
+// The push button with a text, a fore colour and an enabled flag; raises Press.
+class PushButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit PushButton(QWidget *parent = nullptr);
+    void setForeColor(ColorValue colour);
+
+signals:
+    void Press();
+};
+
+// An image control: shows its picture, scaled to its size when Stretch is on.
+class ImageBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageBox(QWidget *parent = nullptr);
+    const QImage &Picture() const { return picture_; }
+    void setPicture(const QImage &picture);
+    void setStretch(bool on);
+
+signals:
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QImage picture_;
+    bool stretch_ = false;
+    bool clickArmed_ = false;
+};
+
+} // namespace toolkit

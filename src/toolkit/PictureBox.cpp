@@ -1,0 +1,250 @@
+#include "PictureBox.h"
+
+#include "Raster.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <cmath>
+
+namespace toolkit {
+
+namespace {
+
+int toButtonMask(Qt::MouseButtons buttons)
+{
+    int mask = 0;
+    if (buttons & Qt::LeftButton)
+        mask |= LeftButton;
+    if (buttons & Qt::RightButton)
+        mask |= RightButton;
+    if (buttons & Qt::MiddleButton)
+        mask |= MiddleButton;
+    return mask;
+}
+
+int toShiftMask(Qt::KeyboardModifiers modifiers)
+{
+    int mask = 0;
+    if (modifiers & Qt::ShiftModifier)
+        mask |= ShiftMask;
+    if (modifiers & Qt::ControlModifier)
+        mask |= CtrlMask;
+    if (modifiers & Qt::AltModifier)
+        mask |= AltMask;
+    return mask;
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget *parent)
+    : QWidget(parent)
+{
+    // Moves are reported with no button held too: an open stroke paints on every move.
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::setAutoRedraw(bool on)
+{
+    autoRedraw_ = on;
+    redrawImage();
+}
+
+void PictureBox::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    if (on && !picture_.isNull())
+        resize(picture_.size() + QSize(2 * border_, 2 * border_));
+}
+
+void PictureBox::setBorder(bool sunken3d)
+{
+    border_ = sunken3d ? 2 : 0;
+    redrawImage();
+}
+
+QRect PictureBox::drawingArea() const
+{
+    return rect().adjusted(border_, border_, -border_, -border_);
+}
+
+void PictureBox::setPicture(const QImage &picture)
+{
+    picture_ = picture;
+    if (autoSize_ && !picture_.isNull())
+        resize(picture_.size() + QSize(2 * border_, 2 * border_));
+    redrawImage();
+    update();
+}
+
+void PictureBox::redrawImage()
+{
+    if (!autoRedraw_) {
+        image_ = QImage();
+        return;
+    }
+    const QSize area = drawingArea().size().expandedTo(QSize(0, 0));
+    if (!picture_.isNull() && picture_.size() == area && picture_.format() == QImage::Format_RGB32) {
+        image_ = picture_; // shared until the first stroke
+        return;
+    }
+    image_ = QImage(area, QImage::Format_RGB32);
+    image_.fill(resolve(backColor_, palette()));
+    if (!picture_.isNull()) {
+        QPainter painter(&image_);
+        painter.drawImage(0, 0, picture_);
+    }
+}
+
+QImage PictureBox::Image() const
+{
+    if (autoRedraw_)
+        return image_;
+    return picture_;
+}
+
+double PictureBox::toPixels(float v) const
+{
+    return scaleMode_ == ScaleMode::Twips ? double(v) / TwipsPerPixel : double(v);
+}
+
+float PictureBox::fromPixels(double v) const
+{
+    return float(scaleMode_ == ScaleMode::Twips ? v * TwipsPerPixel : v);
+}
+
+ColorValue PictureBox::Point(float x, float y) const
+{
+    const QImage &source = autoRedraw_ ? image_ : picture_;
+    const double px = std::floor(toPixels(x));
+    const double py = std::floor(toPixels(y));
+    if (!(px >= 0 && py >= 0 && px < source.width() && py < source.height()))
+        return NoColour;
+    return fromQRgb(source.pixel(int(px), int(py)));
+}
+
+void PictureBox::PSet(float x, float y, ColorValue colour)
+{
+    if (!autoRedraw_)
+        return;
+    drawn(raster::dot(image_, toPixels(x), toPixels(y), drawWidth_, resolve(colour, palette())));
+}
+
+void PictureBox::Line(float x1, float y1, float x2, float y2, ColorValue colour)
+{
+    if (!autoRedraw_)
+        return;
+    drawn(raster::line(image_, toPixels(x1), toPixels(y1), toPixels(x2), toPixels(y2), drawWidth_,
+                       resolve(colour, palette())));
+}
+
+void PictureBox::drawn(const QRect &changed)
+{
+    if (!changed.isEmpty())
+        update(changed.translated(border_, border_));
+}
+
+void PictureBox::setDrawWidth(int width) { drawWidth_ = std::max(1, width); }
+
+void PictureBox::setBackColor(ColorValue colour)
+{
+    backColor_ = colour;
+    if (autoRedraw_ && picture_.isNull())
+        redrawImage();
+    update();
+}
+
+void PictureBox::setMousePointer(int pointer)
+{
+    mousePointer_ = pointer;
+    applyCursor();
+}
+
+void PictureBox::setMouseIcon(const QImage &icon)
+{
+    mouseIcon_ = icon;
+    applyCursor();
+}
+
+void PictureBox::applyCursor()
+{
+    if (mousePointer_ == CustomPointer && !mouseIcon_.isNull()) {
+        // The hot spot is the icon's centre, in the icon's own pixels: the pixmap
+        // keeps a device pixel ratio of 1 so no backend rescales one but not the other.
+        setCursor(QCursor(QPixmap::fromImage(mouseIcon_), mouseIcon_.width() / 2, mouseIcon_.height() / 2));
+    } else {
+        unsetCursor();
+    }
+}
+
+void PictureBox::resizeEvent(QResizeEvent *)
+{
+    if (autoRedraw_ && image_.size() != drawingArea().size()) {
+        const QImage old = image_;
+        redrawImage();
+        if (picture_.isNull() && !old.isNull()) {
+            QPainter painter(&image_);
+            painter.drawImage(0, 0, old);
+        }
+    }
+}
+
+void PictureBox::changeEvent(QEvent *event)
+{
+    // System colours follow the palette.
+    if (event->type() == QEvent::PaletteChange && autoRedraw_ && picture_.isNull())
+        redrawImage();
+    QWidget::changeEvent(event);
+}
+
+void PictureBox::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect area = drawingArea();
+    painter.setClipRect(event->rect());
+    const QImage &shown = autoRedraw_ ? image_ : picture_;
+    painter.fillRect(area, QColor::fromRgb(resolve(backColor_, palette())));
+    if (!shown.isNull())
+        painter.drawImage(area.topLeft(), shown);
+    if (border_ > 0) {
+        painter.setClipping(false);
+        QStyleOptionFrame frame;
+        frame.initFrom(this);
+        frame.lineWidth = 1;
+        frame.midLineWidth = 0;
+        frame.state |= QStyle::State_Sunken;
+        style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
+    }
+}
+
+void PictureBox::emitMouse(void (PictureBox::*signal)(int, int, float, float), int button, QMouseEvent *event)
+{
+    const QPointF at = event->position() - QPointF(border_, border_);
+    emit(this->*signal)(button, toShiftMask(event->modifiers()), fromPixels(at.x()), fromPixels(at.y()));
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        clickArmed_ = true;
+    emitMouse(&PictureBox::MouseDown, toButtonMask(event->button()), event);
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent *event)
+{
+    emitMouse(&PictureBox::MouseMove, toButtonMask(event->buttons()), event);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    emitMouse(&PictureBox::MouseUp, toButtonMask(event->button()), event);
+    if (event->button() == Qt::LeftButton && clickArmed_) {
+        clickArmed_ = false;
+        if (rect().contains(event->position().toPoint()))
+            emit Click();
+    }
+}
+
+} // namespace toolkit

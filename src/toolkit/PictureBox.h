@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Colour.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace toolkit {
+
+enum class ScaleMode { Twips = 1, Pixels = 3 };
+
+inline constexpr int TwipsPerPixel = 15;
+inline constexpr int CustomPointer = 99;
+
+// Mouse buttons and keys as the event procedures receive them.
+enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+enum ShiftKey { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
+
+// A picture box: shows a background picture and, with AutoRedraw on, owns a
+// persistent bitmap that drawing lands in and that repaints only what changed.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    // Stored settings.
+    void setAutoRedraw(bool on);
+    void setAutoSize(bool on);
+    void setBorder(bool sunken3d);
+    void setScaleMode(ScaleMode mode) { scaleMode_ = mode; }
+    ScaleMode scaleMode() const { return scaleMode_; }
+
+    // The background picture, kept whole whatever the box's size. Assigning it
+    // replaces the whole persistent image, drawing included.
+    const QImage &Picture() const { return picture_; }
+    void setPicture(const QImage &picture);
+
+    // A copy of the current image that later drawing leaves unchanged.
+    QImage Image() const;
+
+    // The colour at a point in the box's scale; NoColour outside the picture.
+    ColorValue Point(float x, float y) const;
+    void PSet(float x, float y, ColorValue colour);
+    void Line(float x1, float y1, float x2, float y2, ColorValue colour);
+
+    int DrawWidth() const { return drawWidth_; }
+    void setDrawWidth(int width);
+
+    ColorValue BackColor() const { return backColor_; }
+    void setBackColor(ColorValue colour);
+
+    int MousePointer() const { return mousePointer_; }
+    void setMousePointer(int pointer);
+    const QImage &MouseIcon() const { return mouseIcon_; }
+    void setMouseIcon(const QImage &icon);
+
+    // Where drawing lands, inside the border.
+    QRect drawingArea() const;
+
+signals:
+    void MouseDown(int Button, int Shift, float X, float Y);
+    void MouseMove(int Button, int Shift, float X, float Y);
+    void MouseUp(int Button, int Shift, float X, float Y);
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    double toPixels(float v) const;
+    float fromPixels(double v) const;
+    void emitMouse(void (PictureBox::*signal)(int, int, float, float), int button, QMouseEvent *event);
+    void applyCursor();
+    void redrawImage();
+    void drawn(const QRect &changed);
+
+    QImage picture_;
+    QImage image_; // the persistent bitmap; null while AutoRedraw is off
+    bool autoRedraw_ = false;
+    bool autoSize_ = false;
+    int border_ = 0;
+    ScaleMode scaleMode_ = ScaleMode::Twips;
+    int drawWidth_ = 1;
+    ColorValue backColor_ = SysButtonFace;
+    int mousePointer_ = 0;
+    QImage mouseIcon_;
+    bool clickArmed_ = false;
+};
+
+} // namespace toolkit

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace toolkit {
+
+// Writes `picture` as a 24-bit BMP file at `path`, whatever its extension. The file
+// is written beside the target and renamed over it only when complete, so a failed
+// write leaves any file already at the path as it was and no partial file behind.
+// Throws toolkit::Error when the file cannot be written.
+void SavePicture(const QImage &picture, const QString &path);
+
+} // namespace toolkit

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/Form1.h"
+
+#include <QTest>
+#include <QWindow>
+
+// Drives a shown Form1 through its window, as the window system would: presses,
+// moves and releases go through Qt's own delivery, so the board's hold on the
+// mouse between a press and its release is the real one.
+class FormDriver {
+public:
+    explicit FormDriver(Form1 &form)
+        : form_(form)
+    {
+        form_.show();
+        if (!QTest::qWaitForWindowExposed(&form_))
+            qFatal("Form1 was not exposed");
+    }
+
+    // Board pixel coordinates to window coordinates.
+    static QPoint onBoard(int x, int y) { return {24 + x, 24 + y}; }
+
+    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = {})
+    {
+        QTest::mousePress(window(), button, mods, at);
+    }
+    void release(QPoint at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = {})
+    {
+        QTest::mouseRelease(window(), button, mods, at);
+    }
+    void move(QPoint at) { QTest::mouseMove(window(), at); }
+
+    void pressOnBoard(int x, int y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {})
+    {
+        press(onBoard(x, y), b, m);
+    }
+    void releaseOnBoard(int x, int y, Qt::MouseButton b = Qt::LeftButton) { release(onBoard(x, y), b); }
+    void moveOnBoard(int x, int y) { move(onBoard(x, y)); }
+
+    // A left-button stroke through the given board points.
+    void stroke(std::initializer_list<QPoint> points)
+    {
+        auto it = points.begin();
+        pressOnBoard(it->x(), it->y());
+        QPoint last = *it;
+        for (++it; it != points.end(); ++it) {
+            moveOnBoard(it->x(), it->y());
+            last = *it;
+        }
+        releaseOnBoard(last.x(), last.y());
+    }
+
+    QWindow *window() const { return form_.windowHandle(); }
+
+private:
+    Form1 &form_;
+};
+
+// Board pixels as 0xRRGGBB, for readable failures.
+inline QRgb boardPixel(const Form1 &form, int x, int y) { return form.Picture1->Image().pixel(x, y) & 0xFFFFFFu; }
+
+inline int countPixels(const QImage &image, QRgb rgb)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += (image.pixel(x, y) & 0xFFFFFFu) == (rgb & 0xFFFFFFu);
+    return n;
+}
+
+// The pixels that differ between two images of the same size.
+struct Difference {
+    int count = 0;
+    QRect bounds;
+};
+
+inline Difference difference(const QImage &a, const QImage &b)
+{
+    Difference d;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFFu) != (b.pixel(x, y) & 0xFFFFFFu)) {
+                ++d.count;
+                d.bounds |= QRect(x, y, 1, 1);
+            }
+    return d;
+}

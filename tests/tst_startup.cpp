@@ -1,0 +1,163 @@
+// The main window as it opens: its settings, its controls as stored, and the
+// state in which every procedure finds it.
+#include "app/Form1.h"
+#include "assets/texts.h"
+
+#include <QTest>
+
+using namespace toolkit;
+
+namespace {
+QString t(const char16_t *s) { return QString::fromUtf16(s); }
+}
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void windowSettings()
+    {
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.size(), QSize(964, 500));
+        QCOMPARE(form.minimumSize(), form.maximumSize()); // not resizable
+        QVERIFY(form.windowFlags() & Qt::Tool);
+        QVERIFY(!(form.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(form.windowTitle(), QString(127, u' ') + QStringLiteral("Dravolin"));
+        QVERIFY(!form.windowIcon().isNull());
+        QCOMPARE(form.font().pointSizeF(), 8.25);
+        QVERIFY(form.font().families().contains(QStringLiteral("Noto Sans Arabic")));
+        QCOMPARE(form.layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(form.Picture().size(), QSize(850, 504));
+    }
+
+    void startUpState()
+    {
+        Form1 form;
+        QCOMPARE(form.Label1->Caption(), t(Texts::Chalk));
+        QCOMPARE(form.Label2->Caption(), t(Texts::White));
+        QCOMPARE(form.Picture2->BackColor(), SysHighlightText);
+        QCOMPARE(form.Picture1->MousePointer(), CustomPointer);
+        QCOMPARE(form.Picture1->MouseIcon(), form.Picture13->MouseIcon());
+        QCOMPARE(form.Command2->Picture(), form.sef->Picture());
+        QCOMPARE(form.Picture1->DrawWidth(), 1);
+        QCOMPARE(form.Combo1->Text(), t(Texts::SizePrompt));
+        QCOMPARE(form.Combo1->currentIndex(), -1);
+        QCOMPARE(form.Picture1->Image(), form.Picture5->Picture()); // plain board, nothing drawn
+        QCOMPARE(form.Check1->Value(), 0);
+        QVERIFY(form.Picture55->Picture().isNull());
+        QCOMPARE(form.Picture99->Picture(), form.Picture9->Picture());
+        QVERIFY(form.Label3->isHidden());
+        QVERIFY(!form.Timer1->Enabled());
+        QCOMPARE(form.Timer1->Interval(), 2500);
+        QCOMPARE(form.BoardColor, 0x00506A53u);
+        QCOMPARE(form.BoardColor, fromQRgb(form.Picture1->Picture().pixel(20, 20)));
+        QCOMPARE(form.DrawState, qint16(0));
+        QCOMPARE(form.CommonDialog1->FileName(), QStringLiteral("*.bmp"));
+    }
+
+    void storedTextsAreTheProceduresLetters()
+    {
+        Form1 form;
+        QCOMPARE(form.Button2->text(), t(Texts::Save));
+        QCOMPARE(form.Button1->text(), t(Texts::ClearBoard));
+        QCOMPARE(form.Check1->text(), t(Texts::Lined));
+        QCOMPARE(form.Label3->Caption(), t(Texts::PleaseWait));
+        const QStringList items{t(Texts::Small), t(Texts::Medium), t(Texts::Big), t(Texts::VeryBig)};
+        QStringList stored;
+        for (int i = 0; i < form.Combo1->count(); ++i)
+            stored << form.Combo1->itemText(i);
+        QCOMPARE(stored, items);
+        // Arabic yeh and keheh, as the comparisons expect; never Farsi yeh.
+        QCOMPARE(t(Texts::White), QString::fromUtf16(u"\u0633\u0641\u064A\u062F"));
+        QCOMPARE(t(Texts::Eraser), QString::fromUtf16(u"\u062A\u062E\u062A\u0647 \u067E\u0627\u06A9 \u06A9\u0646"));
+        QCOMPARE(t(Texts::VeryBig), QString::fromUtf16(u"\u062E\u064A\u0644\u064A \u0628\u0632\u0631\u06AF"));
+        for (const QString &s : items + QStringList{t(Texts::White), t(Texts::Pink), t(Texts::Blue)})
+            QVERIFY2(!s.contains(QChar(0x06CC)), qPrintable(s));
+    }
+
+    void controlsAsStored_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("shown");
+        // The boxes with AutoSize take their picture's size.
+        QTest::addRow("Button2") << "Button2" << QRect(864, 272, 89, 41) << true;
+        QTest::addRow("Button1") << "Button1" << QRect(864, 224, 89, 41) << true;
+        QTest::addRow("Picture99") << "Picture99" << QRect(432, 272, 81, 33) << false;
+        QTest::addRow("Picture9") << "Picture9" << QRect(720, 456, 41, 25) << false;
+        QTest::addRow("sef") << "sef" << QRect(552, 8, 17, 17) << false;
+        QTest::addRow("Check1") << "Check1" << QRect(880, 192, 73, 25) << true;
+        QTest::addRow("Picture8") << "Picture8" << QRect(860, 144, 20, 20) << true;
+        QTest::addRow("Picture6") << "Picture6" << QRect(883, 144, 20, 20) << true;
+        QTest::addRow("Picture3") << "Picture3" << QRect(906, 144, 20, 20) << true;
+        QTest::addRow("Picture4") << "Picture4" << QRect(929, 144, 20, 20) << true;
+        QTest::addRow("Command2") << "Command2" << QRect(864, 56, 25, 25) << true;
+        QTest::addRow("Command1") << "Command1" << QRect(920, 56, 25, 25) << true;
+        QTest::addRow("Combo1") << "Combo1" << QRect(864, 16, 81, 21) << true;
+        QTest::addRow("Picture1") << "Picture1" << QRect(24, 24, 802, 421) << true;
+        QTest::addRow("Picture5") << "Picture5" << QRect(24, 496, 802, 421) << false;
+        QTest::addRow("Picture7") << "Picture7" << QRect(0, 0, 850, 504) << true;
+        QTest::addRow("Image2") << "Image2" << QRect(920, 344, 23, 147) << true;
+        QTest::addRow("Image1") << "Image1" << QRect(856, 344, 23, 147) << true;
+        QTest::addRow("Image3") << "Image3" << QRect(885, 360, 38, 103) << true;
+        QTest::addRow("Label3") << "Label3" << QRect(872, 320, 73, 29) << false;
+        QTest::addRow("Label2") << "Label2" << QRect(872, 168, 65, 17) << true;
+        QTest::addRow("Label1") << "Label1" << QRect(872, 96, 65, 17) << true;
+        QTest::addRow("Image4 in Picture14") << "Image4" << QRect(176, 32, 20, 20) << true;
+    }
+    void controlsAsStored()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, shown);
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *w = form.findChild<QWidget *>(name);
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), geometry);
+        QCOMPARE(!w->isHidden(), shown);
+        QCOMPARE(w->isVisible(), shown && name != QLatin1String("Image4")); // Picture14 is hidden
+    }
+
+    void stackingAndHiddenStores()
+    {
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // The board lies above the frame, the right banner above the title's
+        // white edge, and no hidden store ever shows.
+        QCOMPARE(form.childAt(30, 30), form.Picture1);
+        QCOMPARE(form.childAt(5, 5), form.Picture7);
+        QCOMPARE(form.childAt(921, 400), form.Image2);
+        QCOMPARE(form.childAt(900, 400), form.Image3);
+        QCOMPARE(form.childAt(440, 280), form.Picture1); // where Picture99 is stored
+        for (QWidget *w : {static_cast<QWidget *>(form.Picture2), static_cast<QWidget *>(form.Picture13),
+                           static_cast<QWidget *>(form.Picture14), static_cast<QWidget *>(form.Picture55)})
+            QVERIFY(!w->isVisible());
+        // Hidden boxes smaller than their picture keep it whole.
+        QCOMPARE(form.Picture9->Picture().size(), QSize(802, 421));
+        QCOMPARE(form.Picture99->Picture().size(), QSize(802, 421));
+    }
+
+    void clicksOnTheFrameTitleAndLabelsChangeNothing()
+    {
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QImage board = form.Picture1->Image();
+        for (QPoint at : {QPoint(5, 5), QPoint(900, 400), QPoint(900, 100), QPoint(900, 175), QPoint(955, 480)})
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, at);
+        QCOMPARE(form.Picture1->Image(), board);
+        QCOMPARE(form.Label1->Caption(), t(Texts::Chalk));
+        QCOMPARE(form.Label2->Caption(), t(Texts::White));
+        QCOMPARE(form.Picture2->BackColor(), SysHighlightText);
+        QCOMPARE(form.DrawState, qint16(0));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
