@@ -177,3 +177,13 @@ QImage makeWindowIcon(const QImage &background)
     drawChalk(image, wave, QColor(120, 150, 255, 235), 6, 0xA7Eull);
     return image;
 }
+
+QImage makeDesktopIcon(const QImage &windowIcon)
+{
+    // Menus want a square icon: the framed board, centred on a clear ground.
+    QImage icon(256, 256, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    const QImage board = windowIcon.scaledToWidth(256, Qt::SmoothTransformation);
+    QPainter(&icon).drawImage(0, (256 - board.height()) / 2, board);
+    return icon;
+}

@@ -109,7 +109,15 @@ int main(int argc, char *argv[])
     out.bmp("icon_eraser.bmp", makeEraserIcon());
     out.bmp("banner.bmp", makeBanner());
     out.bmp("title.bmp", makeTitle());
-    out.ico("window.ico", makeWindowIcon(background));
+    const QImage windowIcon = makeWindowIcon(background);
+    out.ico("window.ico", windowIcon);
+
+    // The application menu's icon is installed beside the program, not embedded.
+    const QString desktopDir = QDir(QString::fromLocal8Bit(argv[1])).absoluteFilePath(QStringLiteral("../desktop"));
+    if (!QDir().mkpath(desktopDir) || !makeDesktopIcon(windowIcon).save(desktopDir + QStringLiteral("/dravolin.png"))) {
+        std::fprintf(stderr, "cannot write the desktop icon\n");
+        return 1;
+    }
 
     if (!out.writeResourceFile()) {
         std::fprintf(stderr, "cannot write the resource file\n");
