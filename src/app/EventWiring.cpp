@@ -5,4 +5,10 @@ void Form1::wireEvents()
     connect(Picture1, &toolkit::PictureBox::MouseDown, this, &Form1::Picture1_MouseDown);
     connect(Picture1, &toolkit::PictureBox::MouseMove, this, &Form1::Picture1_MouseMove);
     connect(Picture1, &toolkit::PictureBox::MouseUp, this, &Form1::Picture1_MouseUp);
+    connect(Picture3, &toolkit::PictureBox::Click, this, &Form1::Picture3_Click);
+    connect(Picture4, &toolkit::PictureBox::Click, this, &Form1::Picture4_Click);
+    connect(Picture6, &toolkit::PictureBox::Click, this, &Form1::Picture6_Click);
+    connect(Picture8, &toolkit::PictureBox::Click, this, &Form1::Picture8_Click);
+    connect(Command1, &toolkit::CommandButton::Click, this, &Form1::Command1_Click);
+    connect(Command2, &toolkit::CommandButton::Click, this, &Form1::Command2_Click);
 }

@@ -81,6 +81,16 @@ public:
     void Picture1_MouseMove(int Button, int Shift, float X, float Y);
     void Picture1_MouseUp(int Button, int Shift, float X, float Y);
 
+    // Chalk colours (board/ChalkColours.cpp): each swatch selects its chalk.
+    void Picture3_Click();
+    void Picture4_Click();
+    void Picture6_Click();
+    void Picture8_Click();
+
+    // Chalk and eraser tools (board/Tools.cpp): the tool is Label1's caption.
+    void Command1_Click();
+    void Command2_Click();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -88,6 +98,10 @@ protected:
 private:
     void bindControls();
     void wireEvents();
+
+    // The selection that the four swatches share (board/ChalkColours.cpp).
+    void selectChalk(const toolkit::PictureBox *swatch, const char16_t *colourName,
+                     const toolkit::PictureBox *cursorHolder, const toolkit::PictureBox *iconHolder);
 
     QImage picture_;
 };

@@ -51,6 +51,13 @@ public:
         releaseOnBoard(last.x(), last.y());
     }
 
+    // A left click on the middle of a control, delivered to whatever the window
+    // shows there, as a user's click would be.
+    void click(const QWidget *control)
+    {
+        QTest::mouseClick(window(), Qt::LeftButton, {}, control->mapTo(&form_, control->rect().center()));
+    }
+
     QWindow *window() const { return form_.windowHandle(); }
 
 private:
