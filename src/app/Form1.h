@@ -81,6 +81,17 @@ public:
     void Picture1_MouseMove(int Button, int Shift, float X, float Y);
     void Picture1_MouseUp(int Button, int Shift, float X, float Y);
 
+    // Stroke widths (board/Widths.cpp).
+    void Combo1_Click();
+
+    // Plain and lined boards, clearing (board/Boards.cpp).
+    void Check1_Click();
+    void Button1_Press();
+
+    // Side-image links to the maker's web page (board/Links.cpp).
+    void Image1_Click();
+    void Image2_Click();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -51,6 +51,14 @@ public:
         releaseOnBoard(last.x(), last.y());
     }
 
+    // A left click at the centre of a control of the form.
+    void click(const QWidget *control)
+    {
+        const QPoint inForm = control->mapTo(&form_, control->rect().center());
+        press(inForm);
+        release(inForm);
+    }
+
     QWindow *window() const { return form_.windowHandle(); }
 
 private:
