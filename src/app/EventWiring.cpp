@@ -11,4 +11,9 @@ void Form1::wireEvents()
     connect(Picture8, &toolkit::PictureBox::Click, this, &Form1::Picture8_Click);
     connect(Command1, &toolkit::CommandButton::Click, this, &Form1::Command1_Click);
     connect(Command2, &toolkit::CommandButton::Click, this, &Form1::Command2_Click);
+    connect(Combo1, &toolkit::ComboBox::Click, this, &Form1::Combo1_Click);
+    connect(Check1, &toolkit::CheckBox::Click, this, &Form1::Check1_Click);
+    connect(Button1, &toolkit::PushButton::Press, this, &Form1::Button1_Press);
+    connect(Image1, &toolkit::ImageBox::Click, this, &Form1::Image1_Click);
+    connect(Image2, &toolkit::ImageBox::Click, this, &Form1::Image2_Click);
 }

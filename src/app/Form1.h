@@ -91,6 +91,17 @@ public:
     void Command1_Click();
     void Command2_Click();
 
+    // Stroke widths (board/Widths.cpp).
+    void Combo1_Click();
+
+    // Plain and lined boards, clearing (board/Boards.cpp).
+    void Check1_Click();
+    void Button1_Press();
+
+    // Side-image links to the maker's web page (board/Links.cpp).
+    void Image1_Click();
+    void Image2_Click();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
