@@ -66,6 +66,24 @@ private slots:
         QCOMPARE(boardPixel(*form, 300, 200), HighlightText);
     }
 
+    void aPressBetweenPixelsPaintsThePixelUnderThePointer_data()
+    {
+        QTest::addColumn<QPointF>("at");
+        QTest::addRow("left and upper halves") << QPointF(300.25, 200.25);
+        QTest::addRow("right and lower halves") << QPointF(300.5, 200.75);
+    }
+    void aPressBetweenPixelsPaintsThePixelUnderThePointer()
+    {
+        QFETCH(QPointF, at);
+        mouse->pressBetweenPixels(at + FormDriver::onBoard(0, 0));
+        QCOMPARE(form->LastX, float(at.x()));
+        QCOMPARE(form->LastY, float(at.y()));
+        const Difference d = changed();
+        QCOMPARE(d.count, 1);
+        QVERIFY(d.bounds.contains(300, 200));
+        mouse->releaseOnBoard(300, 200);
+    }
+
     void otherButtonsNeitherOpenNorPaint_data()
     {
         QTest::addColumn<int>("button");

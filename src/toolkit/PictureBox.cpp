@@ -219,9 +219,21 @@ void PictureBox::paintEvent(QPaintEvent *event)
     }
 }
 
+QPointF PictureBox::pointerPosition(const QMouseEvent *event) const
+{
+    // Qt hands widgets positions rounded to whole logical pixels, which under a
+    // scale factor above 1 puts a pointer on the right or lower half of a pixel
+    // on the next one. The position in the window keeps the fraction. Events made
+    // up by hand may carry no window position; they keep their own.
+    const QPointF rounded = event->position();
+    const QPointF exact = mapFrom(window(), event->scenePosition());
+    const QPointF off = exact - rounded;
+    return std::abs(off.x()) <= 0.5 && std::abs(off.y()) <= 0.5 ? exact : rounded;
+}
+
 void PictureBox::emitMouse(void (PictureBox::*signal)(int, int, float, float), int button, QMouseEvent *event)
 {
-    const QPointF at = event->position() - QPointF(border_, border_);
+    const QPointF at = pointerPosition(event) - QPointF(border_, border_);
     emit(this->*signal)(button, toShiftMask(event->modifiers()), fromPixels(at.x()), fromPixels(at.y()));
 }
 

@@ -74,6 +74,7 @@ protected:
 private:
     double toPixels(float v) const;
     float fromPixels(double v) const;
+    QPointF pointerPosition(const QMouseEvent *event) const;
     void emitMouse(void (PictureBox::*signal)(int, int, float, float), int button, QMouseEvent *event);
     void applyCursor();
     void redrawImage();

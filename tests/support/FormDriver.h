@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 
+#include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -56,6 +57,15 @@ public:
     void click(const QWidget *control)
     {
         QTest::mouseClick(window(), Qt::LeftButton, {}, control->mapTo(&form_, control->rect().center()));
+    }
+
+    // A left press between pixels, as the window system reports one under a scale
+    // factor above 1: a fractional position in the window.
+    void pressBetweenPixels(QPointF at)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, window()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window(), &press);
     }
 
     QWindow *window() const { return form_.windowHandle(); }

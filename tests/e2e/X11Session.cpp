@@ -1,0 +1,353 @@
+#include "X11Session.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int FirstDisplay = 100;
+constexpr int DisplayRange = 400;
+constexpr int DisplayAttempts = 40;
+
+QString lockFile(int display) { return QStringLiteral("/tmp/.X%1-lock").arg(display); }
+
+bool displayTaken(int display)
+{
+    return QFile::exists(lockFile(display)) || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display));
+}
+
+// Whatever the test starts goes when the test process goes, even when it is
+// killed (a ctest timeout) and no destructor runs.
+void endWithTestProcess(QProcess &process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+QString describe(const QString &tool, const QStringList &args)
+{
+    return (QStringList{tool} + args).join(u' ');
+}
+
+} // namespace
+
+X11Session::~X11Session()
+{
+    stop(program_);
+    stop(server_);
+}
+
+bool X11Session::fail(const QString &why)
+{
+    error_ = why;
+    return false;
+}
+
+void X11Session::stop(std::unique_ptr<QProcess> &process)
+{
+    if (!process)
+        return;
+    if (process->state() != QProcess::NotRunning) {
+        // Politely first: Xvfb removes its lock files on SIGTERM.
+        process->terminate();
+        if (!process->waitForFinished(3000)) {
+            process->kill();
+            process->waitForFinished(3000);
+        }
+    }
+    process.reset();
+}
+
+bool X11Session::start()
+{
+    // Parallel sessions start their search at different places.
+    const int offset = int(::getpid() % DisplayRange);
+    for (int i = 0, tried = 0; i < DisplayRange && tried < DisplayAttempts; ++i) {
+        const int display = FirstDisplay + (offset + i) % DisplayRange;
+        if (displayTaken(display))
+            continue;
+        ++tried;
+        if (startServerOn(display))
+            return true;
+    }
+    return fail(QStringLiteral("no X server could be started (is Xvfb installed?): ") + error_);
+}
+
+bool X11Session::startServerOn(int display)
+{
+    server_ = std::make_unique<QProcess>();
+    server_->setProgram(QStringLiteral("Xvfb"));
+    server_->setArguments({QStringLiteral(":%1").arg(display), QStringLiteral("-screen"), QStringLiteral("0"),
+                           QStringLiteral("%1x%2x24").arg(ScreenSize.width()).arg(ScreenSize.height()),
+                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server_->setProcessChannelMode(QProcess::MergedChannels);
+    endWithTestProcess(*server_);
+    server_->start();
+    if (!server_->waitForStarted(5000)) {
+        fail(QStringLiteral("Xvfb: ") + server_->errorString());
+        server_.reset();
+        return false;
+    }
+    display_ = QStringLiteral(":%1").arg(display);
+
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        if (server_->state() == QProcess::NotRunning) {
+            // Most likely another server took the display first.
+            fail(QString::fromLocal8Bit(server_->readAll()));
+            server_.reset();
+            return false;
+        }
+        if (serverAnswers() && ownsDisplayLock(display))
+            return true;
+        QThread::msleep(50);
+    }
+    stop(server_);
+    return fail(QStringLiteral("Xvfb on %1 did not answer").arg(display_));
+}
+
+bool X11Session::serverAnswers()
+{
+    QByteArray ignored;
+    return run(QStringLiteral("xdpyinfo"), {}, &ignored, 3000);
+}
+
+bool X11Session::ownsDisplayLock(int display) const
+{
+    QFile lock(lockFile(display));
+    if (!lock.open(QIODevice::ReadOnly))
+        return false;
+    return lock.readAll().trimmed().toLongLong() == server_->processId();
+}
+
+QProcessEnvironment X11Session::clientEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display_);
+    return environment;
+}
+
+bool X11Session::run(const QString &tool, const QStringList &args, QByteArray *output, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessEnvironment(clientEnvironment());
+    endWithTestProcess(process);
+    process.start(tool, args);
+    if (!process.waitForStarted(5000))
+        return fail(describe(tool, args) + QStringLiteral(": ") + process.errorString());
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(3000);
+        return fail(describe(tool, args) + QStringLiteral(": did not finish in %1 ms").arg(timeoutMs));
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return fail(describe(tool, args) + QStringLiteral(": ") + QString::fromLocal8Bit(process.readAllStandardError()));
+    if (output)
+        *output = process.readAllStandardOutput();
+    return true;
+}
+
+bool X11Session::launch(const QString &program, const QString &windowName, const QProcessEnvironment &extra)
+{
+    if (!server_)
+        return fail(QStringLiteral("no X server to launch in"));
+    QProcessEnvironment environment = clientEnvironment();
+    // The program's own scaling comes only from `extra`.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    environment.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
+    environment.insert(extra);
+
+    program_ = std::make_unique<QProcess>();
+    program_->setProcessEnvironment(environment);
+    program_->setProcessChannelMode(QProcess::MergedChannels);
+    endWithTestProcess(*program_);
+    program_->start(program, {});
+    if (!program_->waitForStarted(5000))
+        return fail(program + QStringLiteral(": ") + program_->errorString());
+    if (!findWindow(windowName) || !readWindowGeometry())
+        return false;
+
+    const QRect shown = window_ & QRect(QPoint(0, 0), ScreenSize);
+    if (shown.isEmpty())
+        return fail(QStringLiteral("the window lies off the screen"));
+    const auto painted = [&](const QImage &screen) { return (screen.pixel(shown.center()) & 0xFFFFFFu) != 0; };
+    return !waitForScreen(painted).isNull() && !settledScreenshot().isNull();
+}
+
+bool X11Session::findWindow(const QString &name)
+{
+    QProcess search;
+    search.setProcessEnvironment(clientEnvironment());
+    endWithTestProcess(search);
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--name"), name});
+    if (!search.waitForStarted(5000))
+        return fail(QStringLiteral("xdotool: ") + search.errorString());
+    QElapsedTimer clock;
+    clock.start();
+    while (!search.waitForFinished(100)) {
+        QString why;
+        if (!programRunning())
+            why = errorString();
+        else if (clock.elapsed() > 20000)
+            why = QStringLiteral("no window named \"%1\" was shown").arg(name);
+        if (!why.isEmpty()) {
+            search.kill();
+            search.waitForFinished(3000);
+            return fail(why);
+        }
+    }
+    windowId_ = QString::fromLatin1(search.readAllStandardOutput()).section(u'\n', 0, 0).trimmed();
+    if (windowId_.isEmpty())
+        return fail(QStringLiteral("xdotool search found no window"));
+    return true;
+}
+
+bool X11Session::readWindowGeometry()
+{
+    QByteArray output;
+    if (!run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), windowId_},
+             &output))
+        return false;
+    int x = 0, y = 0, width = 0, height = 0;
+    for (const QString &line : QString::fromLatin1(output).split(u'\n')) {
+        const QString name = line.section(u'=', 0, 0);
+        const int value = line.section(u'=', 1).toInt();
+        if (name == u"X")
+            x = value;
+        else if (name == u"Y")
+            y = value;
+        else if (name == u"WIDTH")
+            width = value;
+        else if (name == u"HEIGHT")
+            height = value;
+    }
+    if (width <= 0 || height <= 0)
+        return fail(QStringLiteral("unreadable window geometry: ") + QString::fromLatin1(output));
+    window_ = QRect(x, y, width, height);
+    return true;
+}
+
+bool X11Session::programRunning()
+{
+    if (!program_)
+        return fail(QStringLiteral("no program was launched"));
+    if (program_->state() == QProcess::Running)
+        return true;
+    return fail(QStringLiteral("the program ended (exit code %1): ").arg(program_->exitCode()) +
+                QString::fromLocal8Bit(program_->readAll()));
+}
+
+bool X11Session::xdotool(const QStringList &commands)
+{
+    return run(QStringLiteral("xdotool"), commands);
+}
+
+bool X11Session::moveTo(QPoint at)
+{
+    return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+}
+
+bool X11Session::press(int button)
+{
+    return xdotool({QStringLiteral("mousedown"), QString::number(button)});
+}
+
+bool X11Session::release(int button)
+{
+    return xdotool({QStringLiteral("mouseup"), QString::number(button)});
+}
+
+bool X11Session::click(QPoint at, int button)
+{
+    return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                    QStringLiteral("click"), QString::number(button)});
+}
+
+bool X11Session::type(const QString &text)
+{
+    return xdotool({QStringLiteral("type"), QStringLiteral("--"), text});
+}
+
+bool X11Session::key(const QString &keys)
+{
+    return xdotool(QStringList{QStringLiteral("key")} + keys.split(u' ', Qt::SkipEmptyParts));
+}
+
+bool X11Session::drag(const QList<QPoint> &path, int pauseMs)
+{
+    if (path.isEmpty())
+        return fail(QStringLiteral("an empty drag"));
+    const auto moveTo = [](QPoint at) {
+        return QStringList{QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())};
+    };
+    QStringList commands = moveTo(path.first());
+    commands << QStringLiteral("mousedown") << QStringLiteral("1");
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        if (pauseMs > 0)
+            commands << QStringLiteral("sleep") << QString::number(pauseMs / 1000.0);
+        commands << moveTo(path[i]);
+    }
+    commands << QStringLiteral("mouseup") << QStringLiteral("1");
+    return run(QStringLiteral("xdotool"), commands, nullptr, 10000 + int(path.size()) * pauseMs * 2);
+}
+
+QImage X11Session::screenshot()
+{
+    QByteArray ppm;
+    if (!run(QStringLiteral("import"),
+             {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-depth"), QStringLiteral("8"),
+              QStringLiteral("ppm:-")},
+             &ppm))
+        return {};
+    QImage screen;
+    if (!screen.loadFromData(ppm, "PPM")) {
+        fail(QStringLiteral("unreadable screenshot"));
+        return {};
+    }
+    return screen.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage X11Session::waitForScreen(const std::function<bool(const QImage &)> &ready, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const QImage screen = screenshot();
+        if (screen.isNull())
+            return {};
+        if (ready(screen))
+            return screen;
+        if (clock.elapsed() > timeoutMs) {
+            fail(QStringLiteral("the screen did not show what was awaited in %1 ms").arg(timeoutMs));
+            return {};
+        }
+        QThread::msleep(50);
+    }
+}
+
+QImage X11Session::settledScreenshot(int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QImage previous = screenshot();
+    while (!previous.isNull()) {
+        QThread::msleep(100);
+        QImage screen = screenshot();
+        if (screen == previous)
+            return screen;
+        if (clock.elapsed() > timeoutMs) {
+            fail(QStringLiteral("the screen did not settle in %1 ms").arg(timeoutMs));
+            return {};
+        }
+        previous = std::move(screen);
+    }
+    return {};
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// A private X server (Xvfb) with one program running in it, driven like a person
+// with xdotool and watched through screenshots of the root window. Everything it
+// starts is stopped when it is destroyed, and also if the test process dies.
+//
+// The calls that can fail return false and leave the reason in errorString().
+class X11Session {
+public:
+    X11Session() = default;
+    ~X11Session();
+    X11Session(const X11Session &) = delete;
+    X11Session &operator=(const X11Session &) = delete;
+
+    static constexpr QSize ScreenSize{1280, 800};
+
+    // Starts Xvfb on a free display and waits until it answers.
+    [[nodiscard]] bool start();
+
+    // Starts `program` on the display with Qt's X11 backend, `extra` added to its
+    // environment, and waits until its window, found by `windowName`, is shown
+    // and painted.
+    [[nodiscard]] bool launch(const QString &program, const QString &windowName,
+                              const QProcessEnvironment &extra = {});
+
+    // False, with the program's output in errorString(), once it has ended.
+    [[nodiscard]] bool programRunning();
+    QString errorString() const { return error_; }
+
+    // The program's window in screen pixels. There is no window manager, so this
+    // is also its client area.
+    QRect windowGeometry() const { return window_; }
+
+    // Pointer and keyboard, in screen pixels. Each call returns once xdotool has
+    // handed its events to the server, not once the program has handled them.
+    [[nodiscard]] bool moveTo(QPoint at);
+    [[nodiscard]] bool press(int button = 1);
+    [[nodiscard]] bool release(int button = 1);
+    [[nodiscard]] bool click(QPoint at, int button = 1);
+    [[nodiscard]] bool type(const QString &text);
+    [[nodiscard]] bool key(const QString &keys);
+    // Presses the left button at the first point, moves through the others and
+    // releases at the last, all in one burst of events when `pauseMs` is 0.
+    [[nodiscard]] bool drag(const QList<QPoint> &path, int pauseMs = 0);
+    // Any other chain of xdotool commands, in one run of it.
+    [[nodiscard]] bool xdotool(const QStringList &commands);
+
+    // The whole screen as it is now; a null image if it could not be taken.
+    QImage screenshot();
+    // The first screenshot for which `ready` holds, taken again and again until
+    // `timeoutMs` has passed; a null image if none did.
+    QImage waitForScreen(const std::function<bool(const QImage &)> &ready, int timeoutMs = 10000);
+    // A screenshot once two taken one after the other are the same: whatever the
+    // program was still painting has landed.
+    QImage settledScreenshot(int timeoutMs = 10000);
+
+private:
+    bool startServerOn(int display);
+    bool serverAnswers();
+    bool ownsDisplayLock(int display) const;
+    bool findWindow(const QString &name);
+    bool readWindowGeometry();
+    bool run(const QString &tool, const QStringList &args, QByteArray *output = nullptr, int timeoutMs = 10000);
+    QProcessEnvironment clientEnvironment() const;
+    bool fail(const QString &why);
+    void stop(std::unique_ptr<QProcess> &process);
+
+    std::unique_ptr<QProcess> server_;
+    std::unique_ptr<QProcess> program_;
+    QString display_;
+    QString windowId_;
+    QRect window_;
+    QString error_;
+};

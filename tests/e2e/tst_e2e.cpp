@@ -1,0 +1,241 @@
+// Dravolin itself in a private X server, driven with a real pointer through
+// xdotool, and judged by what the screen shows afterwards.
+#include "X11Session.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString Program = QStringLiteral(DRAVOLIN_PROGRAM);
+const QString WindowName = QStringLiteral("Dravolin");
+
+// The client area and the board in it, in the program's own pixels.
+constexpr QSize ClientSize{964, 500};
+constexpr QPoint BoardPlace{24, 24};
+constexpr QSize BoardSize{802, 421};
+
+// Strokes before any colour is chosen: system colour 14, highlight text, which
+// Qt's default palette makes pure white.
+constexpr QRgb Chalk = 0xFFFFFF;
+
+bool isChalk(const QImage &screen, QPoint at)
+{
+    return screen.rect().contains(at) && (screen.pixel(at) & 0xFFFFFFu) == Chalk;
+}
+
+// Where the board lies on the screen: each board pixel shows as scale x scale
+// screen pixels.
+struct ScreenBoard {
+    QPoint origin;
+    int scale = 1;
+
+    QRect rect() const { return {origin, BoardSize * scale}; }
+    QPoint toScreen(QPoint onBoard) const { return origin + onBoard * scale; }
+    QPoint toBoard(QPoint onScreen) const { return (onScreen - origin) / scale; }
+};
+
+ScreenBoard boardOf(const QRect &window, int scale)
+{
+    return {window.topLeft() + BoardPlace * scale, scale};
+}
+
+QList<QPoint> changedPixels(const QImage &before, const QImage &after)
+{
+    QList<QPoint> changed;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if ((before.pixel(x, y) & 0xFFFFFFu) != (after.pixel(x, y) & 0xFFFFFFu))
+                changed << QPoint(x, y);
+    return changed;
+}
+
+double distanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+    const QPointF d = p - (a + t * ab);
+    return std::hypot(d.x(), d.y());
+}
+
+double distanceToPath(QPoint p, const QList<QPoint> &path)
+{
+    double nearest = distanceToSegment(p, path.first(), path.first());
+    for (qsizetype i = 1; i < path.size(); ++i)
+        nearest = std::min(nearest, distanceToSegment(p, path[i - 1], path[i]));
+    return nearest;
+}
+
+// Chalk on or right beside every step of the segment: the line has no gaps.
+bool chalkAlong(const QImage &screen, QPoint a, QPoint b)
+{
+    const int steps = std::max({std::abs(b.x() - a.x()), std::abs(b.y() - a.y()), 1});
+    for (int k = 0; k <= steps; ++k) {
+        const QPointF ideal = QPointF(a) + QPointF(b - a) * (double(k) / steps);
+        const QPoint at(int(std::lround(ideal.x())), int(std::lround(ideal.y())));
+        bool found = false;
+        for (int dy = -1; dy <= 1 && !found; ++dy)
+            for (int dx = -1; dx <= 1 && !found; ++dx)
+                found = isChalk(screen, at + QPoint(dx, dy));
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+QString listed(const QList<QPoint> &points)
+{
+    QStringList texts;
+    for (const QPoint &p : points.first(std::min<qsizetype>(points.size(), 10)))
+        texts << QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+    return QStringLiteral("%1 of them, first %2").arg(points.size()).arg(texts.join(u' '));
+}
+
+} // namespace
+
+#define SESSION_OK(call) QVERIFY2(call, qPrintable(x->errorString()))
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<X11Session> x;
+
+    // The pointer waits in the screen's corner, off the board, while screenshots
+    // are taken, so that neither its picture nor a stray move can touch the board.
+    QPoint parking() const { return {X11Session::ScreenSize.width() - 1, X11Session::ScreenSize.height() - 1}; }
+
+    // Waits for `lastDrawn` to show chalk (the program handles events in order, so
+    // everything before it has been painted too) and for the screen to settle.
+    QImage screenAfterDrawing(QPoint lastDrawn)
+    {
+        if (x->waitForScreen([&](const QImage &screen) { return isChalk(screen, lastDrawn); }).isNull())
+            return {};
+        if (!x->moveTo(parking()))
+            return {};
+        return x->settledScreenshot();
+    }
+
+private slots:
+    void init()
+    {
+        x = std::make_unique<X11Session>();
+        SESSION_OK(x->start());
+    }
+    void cleanup() { x.reset(); }
+
+    void dragPaintsALineThroughThePointersPositions()
+    {
+        SESSION_OK(x->launch(Program, WindowName));
+        QCOMPARE(x->windowGeometry().size(), ClientSize);
+        const ScreenBoard board = boardOf(x->windowGeometry(), 1);
+        QVERIFY(QRect(QPoint(0, 0), X11Session::ScreenSize).contains(board.rect()));
+        QVERIFY(!board.rect().contains(parking()));
+        SESSION_OK(x->moveTo(parking()));
+        const QImage before = x->settledScreenshot();
+        QVERIFY2(!before.isNull(), qPrintable(x->errorString()));
+
+        // A wave across the board in steps of a few pixels, at a hand's pace.
+        QList<QPoint> path;
+        for (int bx = 80; bx <= 720; bx += 3)
+            path << board.toScreen({bx, int(std::lround(210 + 150 * std::sin(bx / 50.0)))});
+        SESSION_OK(x->drag(path, 5));
+        const QImage after = screenAfterDrawing(path.last());
+        QVERIFY2(!after.isNull(), qPrintable(x->errorString()));
+
+        QList<QPoint> missed;
+        for (const QPoint &p : path)
+            if (!isChalk(after, p))
+                missed << p;
+        QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("no chalk under the pointer at ") + listed(missed)));
+
+        for (qsizetype i = 1; i < path.size(); ++i)
+            QVERIFY2(chalkAlong(after, path[i - 1], path[i]),
+                     qPrintable(QStringLiteral("a gap in the line after step %1").arg(i)));
+
+        QList<QPoint> stray;
+        for (const QPoint &p : changedPixels(before, after))
+            if (!isChalk(after, p) || distanceToPath(p, path) > 1.0)
+                stray << p;
+        QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("painted off the pointer's path: ") + listed(stray)));
+        SESSION_OK(x->programRunning());
+    }
+
+    void aFastZigzagKeepsEveryCorner()
+    {
+        SESSION_OK(x->launch(Program, WindowName));
+        QCOMPARE(x->windowGeometry().size(), ClientSize);
+        const ScreenBoard board = boardOf(x->windowGeometry(), 1);
+        SESSION_OK(x->moveTo(parking()));
+        const QImage before = x->settledScreenshot();
+        QVERIFY2(!before.isNull(), qPrintable(x->errorString()));
+
+        // Sent in one burst, so moves queue up while the board paints. A dropped
+        // corner would join its neighbours with a short flat line far from it.
+        QList<QPoint> corners;
+        for (int i = 0; i < 160; ++i)
+            corners << board.toScreen({40 + 4 * i, i % 2 ? 340 : 60});
+        SESSION_OK(x->drag(corners));
+        const QImage after = screenAfterDrawing(corners.last());
+        QVERIFY2(!after.isNull(), qPrintable(x->errorString()));
+
+        QList<QPoint> cut;
+        for (const QPoint &p : corners)
+            if (!isChalk(after, p))
+                cut << p;
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("corners cut at ") + listed(cut)));
+
+        QList<QPoint> stray;
+        for (const QPoint &p : changedPixels(before, after))
+            if (!isChalk(after, p) || distanceToPath(p, corners) > 1.0)
+                stray << p;
+        QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("painted off the pointer's path: ") + listed(stray)));
+        SESSION_OK(x->programRunning());
+    }
+
+    void atDoubleScaleAClickPaintsUnderThePointer()
+    {
+        QProcessEnvironment doubled;
+        doubled.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        SESSION_OK(x->launch(Program, WindowName, doubled));
+        QCOMPARE(x->windowGeometry().size(), ClientSize * 2);
+        const ScreenBoard board = boardOf(x->windowGeometry(), 2);
+        // The window is larger than the screen; only part of the board shows.
+        const QRect shown = board.rect() & QRect(QPoint(0, 0), X11Session::ScreenSize);
+        QVERIFY(!shown.contains(parking()));
+
+        // One click on the first and one on the last screen pixel of a board pixel:
+        // each lands in the board pixel under the pointer.
+        const QPoint centre = board.toBoard(shown.center());
+        const QList<QPoint> boardPixels{centre, centre + QPoint(60, 40)};
+        const QList<QPoint> clicks{board.toScreen(boardPixels[0]), board.toScreen(boardPixels[1]) + QPoint(1, 1)};
+        for (const QPoint &p : clicks)
+            QVERIFY(shown.contains(p));
+
+        SESSION_OK(x->moveTo(parking()));
+        const QImage before = x->settledScreenshot();
+        QVERIFY2(!before.isNull(), qPrintable(x->errorString()));
+        SESSION_OK(x->click(clicks[0]));
+        SESSION_OK(x->click(clicks[1]));
+        const QImage after = screenAfterDrawing(clicks[1]);
+        QVERIFY2(!after.isNull(), qPrintable(x->errorString()));
+
+        // Each dot is one board pixel, shown as the 2 x 2 screen pixels around the click.
+        QList<QPoint> expected;
+        for (const QPoint &b : boardPixels)
+            for (const QPoint &d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                expected << board.toScreen(b) + d;
+        std::sort(expected.begin(), expected.end(), [](QPoint a, QPoint b) {
+            return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
+        });
+        QCOMPARE(changedPixels(before, after), expected);
+        for (const QPoint &p : expected)
+            QVERIFY(isChalk(after, p));
+        SESSION_OK(x->programRunning());
+    }
+};
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_e2e.moc"
