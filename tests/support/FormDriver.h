@@ -31,6 +31,14 @@ public:
     }
     void move(QPoint at) { QTest::mouseMove(window(), at); }
 
+    // A left click in the middle of one of the window's controls.
+    void click(const QWidget *control)
+    {
+        const QPoint at = control->mapTo(&form_, control->rect().center());
+        press(at);
+        release(at);
+    }
+
     void pressOnBoard(int x, int y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {})
     {
         press(onBoard(x, y), b, m);
