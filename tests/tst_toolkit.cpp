@@ -59,6 +59,15 @@ QByteArray iconFile(int w, int h, const std::vector<bool> &transparent, QRgb col
     return d;
 }
 
+int countPixelsOf(const QImage &image, ColorValue colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += fromQRgb(image.pixel(x, y)) == colour;
+    return n;
+}
+
 } // namespace
 
 class TestToolkit : public QObject {
@@ -167,6 +176,32 @@ private slots:
         box.PSet(3, 3, Rgb(255, 255, 255));
         box.Line(0, 0, 9, 9, Rgb(255, 255, 255));
         QCOMPARE(box.Point(3, 3), Rgb(1, 2, 3));
+    }
+
+    void paintPictureCopiesPixelsUnblendedAndDropsWhatFallsOutside()
+    {
+        PictureBox box;
+        box.resize(14, 14);
+        box.setBorder(true); // a drawing area of 10 x 10
+        box.setScaleMode(ScaleMode::Pixels);
+        box.setBackColor(Rgb(1, 2, 3));
+        box.setAutoRedraw(true);
+        QImage halfClear(4, 4, QImage::Format_ARGB32);
+        halfClear.fill(qRgba(0x10, 0x20, 0x30, 0x80));
+        box.PaintPicture(halfClear, -2, 8);
+        const QImage image = box.Image();
+        QCOMPARE(image.size(), QSize(10, 10));
+        QCOMPARE(countPixelsOf(image, Rgb(0x10, 0x20, 0x30)), 4); // columns 0-1, rows 8-9
+        QCOMPARE(box.Point(1, 9), Rgb(0x10, 0x20, 0x30));
+        QCOMPARE(box.Point(2, 8), Rgb(1, 2, 3));
+        QCOMPARE(box.Point(0, 7), Rgb(1, 2, 3));
+
+        box.setScaleMode(ScaleMode::Twips);
+        box.PaintPicture(solid({3, 1}, qRgb(0xFF, 0, 0)), 8 * TwipsPerPixel, 0);
+        QCOMPARE(box.Point(7 * TwipsPerPixel, 0), Rgb(1, 2, 3));
+        QCOMPARE(box.Point(8 * TwipsPerPixel, 0), Rgb(0xFF, 0, 0));
+        QCOMPARE(box.Point(9 * TwipsPerPixel, 0), Rgb(0xFF, 0, 0));
+        QCOMPARE(image.pixel(9, 0), box.Image().pixel(0, 0)); // an earlier Image is a copy
     }
 
     void strokesUseTheSystemColourAsThePaletteHasIt()

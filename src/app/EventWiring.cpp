@@ -16,4 +16,6 @@ void Form1::wireEvents()
     connect(Button1, &toolkit::PushButton::Press, this, &Form1::Button1_Press);
     connect(Image1, &toolkit::ImageBox::Click, this, &Form1::Image1_Click);
     connect(Image2, &toolkit::ImageBox::Click, this, &Form1::Image2_Click);
+    connect(Button2, &toolkit::PushButton::Press, this, &Form1::Button2_Press);
+    connect(Timer1, &toolkit::Timer::Tick, this, &Form1::Timer1_Timer);
 }

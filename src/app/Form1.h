@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QWidget>
 
+class Form2;
+
 // The main window. Its controls carry the names of the stored layout, its state
 // lives in their properties and in four members, and its event procedures are
 // members named after the control and the event. The procedures are defined
@@ -102,6 +104,13 @@ public:
     void Image1_Click();
     void Image2_Click();
 
+    // Saving the board as a picture file (save/SaveCommand.cpp, save/SavedPicture.cpp).
+    void Button2_Press();
+    void Timer1_Timer();
+    // Composes the board in the background picture on Form2's canvas and writes
+    // it as a BMP file at `path`; throws toolkit::Error when it cannot be written.
+    void SaveBoardPicture(const QString &path);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -115,4 +124,8 @@ private:
                      const toolkit::PictureBox *cursorHolder, const toolkit::PictureBox *iconHolder);
 
     QImage picture_;
+
+    // The hidden composition window, created by the first save; a child of this window.
+    Form2 &form2();
+    Form2 *form2_ = nullptr;
 };

@@ -140,6 +140,20 @@ void PictureBox::Line(float x1, float y1, float x2, float y2, ColorValue colour)
                        resolve(colour, palette())));
 }
 
+void PictureBox::PaintPicture(const QImage &picture, float x, float y)
+{
+    if (!autoRedraw_ || picture.isNull())
+        return;
+    const QPoint at(int(std::floor(toPixels(x))), int(std::floor(toPixels(y))));
+    {
+        QPainter painter(&image_);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        // In the bitmap's own format the copy is a plain blit of the colours Point reads.
+        painter.drawImage(at, picture.convertToFormat(QImage::Format_RGB32));
+    }
+    drawn(QRect(at, picture.size()) & image_.rect());
+}
+
 void PictureBox::drawn(const QRect &changed)
 {
     if (!changed.isEmpty())

@@ -42,6 +42,9 @@ public:
     ColorValue Point(float x, float y) const;
     void PSet(float x, float y, ColorValue colour);
     void Line(float x1, float y1, float x2, float y2, ColorValue colour);
+    // Copies `picture` into the persistent bitmap with its top left at (x, y), pixel
+    // for pixel with no blending; what falls outside the drawing area is dropped.
+    void PaintPicture(const QImage &picture, float x, float y);
 
     int DrawWidth() const { return drawWidth_; }
     void setDrawWidth(int width);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "toolkit/PictureBox.h"
+
+#include <QWidget>
+
+// The hidden window whose picture box is the canvas the saved picture is composed
+// on. It is never shown: only the canvas's image matters.
+class Form2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form2(QWidget *owner);
+
+    // 850 x 504 with a sunken 2-pixel border: the drawing area, and so the saved
+    // picture, is 846 x 500.
+    toolkit::PictureBox *Picture1 = nullptr;
+};

@@ -1,0 +1,382 @@
+// The save button, pressed with a real click: the dialog's answer decides whether
+// anything is saved, a saved picture shows the notice until Timer1's tick, and
+// every failure ends in the one error message with nothing lost.
+#include "assets/texts.h"
+#include "support/BmpFile.h"
+#include "support/FormDriver.h"
+#include "support/SaveFakes.h"
+#include "save/Form2.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSignalSpy>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+
+#include <sys/mount.h>
+
+using namespace toolkit;
+
+namespace {
+
+QString t(const char16_t *s) { return QString::fromUtf16(s); }
+
+const QString NoFile = QStringLiteral("*.bmp");
+const QByteArray EarlierPicture = QByteArrayLiteral("BM an earlier picture, to be kept");
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Runs a nested event loop, as an open modal box does, until Timer1 ticks.
+bool waitForTick(Timer *timer)
+{
+    QEventLoop loop;
+    QObject::connect(timer, &Timer::Tick, &loop, [&loop] { loop.exit(0); });
+    QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
+    return loop.exec() == 0;
+}
+
+// Places where the save cannot write.
+enum class Trouble { MissingFolder, FolderUnderProc, ReadOnlyMount, NamesAFolder, NameTooLong, DiskFull };
+
+} // namespace
+
+class TestSave : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form1> form;
+    std::unique_ptr<FormDriver> mouse;
+    std::unique_ptr<SaveFakes> fakes;
+    std::unique_ptr<QTemporaryDir> dir;
+    QStringList mounted;
+    QString startFolder;
+
+    QString pathOf(const QString &name) const { return dir->filePath(name); }
+
+    void pressSave(const std::optional<QString> &answer)
+    {
+        fakes->answer = answer;
+        fakes->messages.clear();
+        mouse->click(form->Button2);
+    }
+
+    bool noticeShown() const { return form->Label3->isVisible(); }
+
+    // A small tmpfs at `folder`; false where this process may not mount.
+    bool mountTmpfs(const QString &folder, const char *size)
+    {
+        if (!QDir().mkpath(folder))
+            return false;
+        const QByteArray where = QFile::encodeName(folder);
+        if (::mount("tmpfs", where.constData(), "tmpfs", 0, size) != 0)
+            return false;
+        mounted.append(folder);
+        return true;
+    }
+
+    bool remountReadOnly(const QString &folder)
+    {
+        const QByteArray where = QFile::encodeName(folder);
+        return ::mount("tmpfs", where.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+    void expectSavedPicture(const QString &path)
+    {
+        QCOMPARE(fakes->messages, QStringList{t(Texts::WaitForSave)});
+        QCOMPARE(BmpFile::read(path).pixels().size(), QSize(846, 500));
+        QVERIFY(noticeShown());
+        QVERIFY(form->Timer1->Enabled());
+        QCOMPARE(form->Label3->Caption(), t(Texts::Saved));
+        QCOMPARE(form->CommonDialog1->FileName(), NoFile);
+    }
+
+private slots:
+    void initTestCase() { startFolder = QDir::currentPath(); }
+
+    void init()
+    {
+        form = std::make_unique<Form1>();
+        mouse = std::make_unique<FormDriver>(*form);
+        fakes = std::make_unique<SaveFakes>(*form);
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        mouse->stroke({{100, 100}, {300, 200}});
+    }
+    void cleanup()
+    {
+        fakes.reset();
+        mouse.reset();
+        form.reset();
+        QDir::setCurrent(startFolder);
+        for (const QString &folder : std::as_const(mounted))
+            ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+        mounted.clear();
+        dir.reset();
+    }
+
+    void aSuccessfulSaveShowsTheNoticeUntilTheTick()
+    {
+        QSignalSpy ticks(form->Timer1, &Timer::Tick);
+        const QImage board = form->Picture1->Image();
+        const QString path = pathOf(QStringLiteral("board.bmp"));
+        bool writtenBeforeTheWaitClosed = true;
+        fakes->whileMessageOpen = [&](const QString &) { writtenBeforeTheWaitClosed = QFile::exists(path); };
+        pressSave(path);
+
+        QCOMPARE(fakes->dialogsShown.size(), 1);
+        const CommonDialog::Settings &shown = fakes->dialogsShown.first();
+        QCOMPARE(shown.DialogTitle, t(Texts::SaveDialogTitle));
+        QCOMPARE(shown.FileName, NoFile);
+        QCOMPARE(shown.Filter, NoFile);
+        QCOMPARE(shown.DefaultExt, QStringLiteral("bmp"));
+        QVERIFY(!writtenBeforeTheWaitClosed);
+        expectSavedPicture(path);
+        QCOMPARE(form->Timer1->Interval(), 2500);
+        QCOMPARE(form->Picture1->Image(), board);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->Enabled(), 5000);
+        QVERIFY(!noticeShown());
+        QCOMPARE(ticks.count(), 1);
+        QCOMPARE(form->Label3->Caption(), t(Texts::Saved));
+
+        pressSave(std::nullopt);
+        QCOMPARE(fakes->dialogsShown.size(), 2);
+        QCOMPARE(fakes->dialogsShown.last().FileName, NoFile);
+    }
+
+    void noFileChosenSavesNothingAndSaysNothing_data()
+    {
+        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::addRow("cancelled") << std::optional<QString>();
+        QTest::addRow("empty name") << std::optional<QString>(QString());
+        QTest::addRow("exactly *.bmp") << std::optional<QString>(NoFile);
+    }
+    void noFileChosenSavesNothingAndSaysNothing()
+    {
+        QFETCH(std::optional<QString>, answer);
+        QDir::setCurrent(dir->path());
+        for (int press = 0; press < 2; ++press) {
+            pressSave(answer);
+            QCOMPARE(fakes->dialogsShown.size(), press + 1);
+            QCOMPARE(fakes->dialogsShown.last().FileName, NoFile);
+            QCOMPARE(fakes->messages, QStringList());
+            QCOMPARE(form->CommonDialog1->FileName(), NoFile);
+        }
+        QCOMPARE(entriesOf(dir->path()), QStringList());
+        QCOMPARE(form->findChildren<Form2 *>().size(), 0); // nothing was composed
+        QVERIFY(!noticeShown());
+        QVERIFY(!form->Timer1->Enabled());
+    }
+
+    void everyOtherNameIsSavedExactlyAsGiven_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addRow("capitals") << QStringLiteral("*.BMP");
+        QTest::addRow("leading space") << QStringLiteral(" *.bmp");
+        QTest::addRow("trailing space") << QStringLiteral("*.bmp ");
+        QTest::addRow("plain name") << QStringLiteral("board.bmp");
+    }
+    void everyOtherNameIsSavedExactlyAsGiven()
+    {
+        QFETCH(QString, name);
+        QDir::setCurrent(dir->path());
+        pressSave(name);
+        expectSavedPicture(dir->filePath(name));
+        QCOMPARE(entriesOf(dir->path()), QStringList{name});
+    }
+
+    void pathsWithLettersBeyondAsciiAreSaved_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("Persian") << t(Texts::Lined) << t(Texts::Chalk) + QStringLiteral(".bmp");
+        QTest::addRow("accented Latin") << QStringLiteral(u"caf\u00E9") << QStringLiteral(u"tableau \u00E0 craie.bmp");
+        QTest::addRow("beyond the BMP plane") << QStringLiteral(u"\U0001F58D") << QStringLiteral(u"\U0001F58D.bmp");
+    }
+    void pathsWithLettersBeyondAsciiAreSaved()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QVERIFY(QDir(dir->path()).mkdir(folder));
+        const QString path = dir->filePath(folder + u'/' + name);
+        pressSave(path);
+        expectSavedPicture(path);
+        QCOMPARE(entriesOf(dir->filePath(folder)), QStringList{name});
+    }
+
+    void aSaveReplacesAnEarlierFileWhole()
+    {
+        const QString path = pathOf(QStringLiteral("board.bmp"));
+        QVERIFY(writeFile(path, QByteArray(2'000'000, 'x'))); // larger than a saved picture
+        pressSave(path);
+        expectSavedPicture(path);
+        QCOMPARE(QFileInfo(path).size(), 1270054);
+    }
+
+    void aFailedSaveLosesNothing_data()
+    {
+        QTest::addColumn<Trouble>("trouble");
+        QTest::addRow("folder that does not exist") << Trouble::MissingFolder;
+        QTest::addRow("folder under /proc") << Trouble::FolderUnderProc;
+        QTest::addRow("read-only mount") << Trouble::ReadOnlyMount;
+        QTest::addRow("path names a folder") << Trouble::NamesAFolder;
+        QTest::addRow("name too long") << Trouble::NameTooLong;
+        QTest::addRow("disk full") << Trouble::DiskFull;
+    }
+    void aFailedSaveLosesNothing()
+    {
+        QFETCH(Trouble, trouble);
+        QString path;
+        QString folder = dir->path(); // where nothing may be left behind
+        bool earlierFile = false;
+        switch (trouble) {
+        case Trouble::MissingFolder:
+            path = pathOf(QStringLiteral("missing/board.bmp"));
+            break;
+        case Trouble::FolderUnderProc:
+            folder = QStringLiteral("/proc/self");
+            path = folder + QStringLiteral("/board.bmp");
+            break;
+        case Trouble::ReadOnlyMount:
+            folder = pathOf(QStringLiteral("read-only"));
+            if (!mountTmpfs(folder, "size=4m"))
+                QSKIP("this process may not mount a file system (needs CAP_SYS_ADMIN)");
+            path = folder + QStringLiteral("/board.bmp");
+            QVERIFY(writeFile(path, EarlierPicture));
+            earlierFile = true;
+            QVERIFY(remountReadOnly(folder));
+            break;
+        case Trouble::NamesAFolder:
+            path = pathOf(QStringLiteral("board.bmp"));
+            QVERIFY(QDir().mkdir(path));
+            break;
+        case Trouble::NameTooLong:
+            path = pathOf(QString(300, u'a') + QStringLiteral(".bmp"));
+            break;
+        case Trouble::DiskFull:
+            folder = pathOf(QStringLiteral("small"));
+            if (!mountTmpfs(folder, "size=256k"))
+                QSKIP("this process may not mount a file system (needs CAP_SYS_ADMIN)");
+            path = folder + QStringLiteral("/board.bmp");
+            QVERIFY(writeFile(path, EarlierPicture));
+            earlierFile = true;
+            break;
+        }
+        const QStringList entriesBefore = entriesOf(folder);
+        const qint64 freeBefore = QStorageInfo(folder).bytesAvailable();
+        const QImage board = form->Picture1->Image();
+
+        pressSave(path);
+
+        QCOMPARE(fakes->messages, (QStringList{t(Texts::WaitForSave), t(Texts::SaveFailed)}));
+        QVERIFY(!noticeShown());
+        QVERIFY(!form->Timer1->Enabled());
+        QCOMPARE(form->Label3->Caption(), t(Texts::PleaseWait));
+        QCOMPARE(form->CommonDialog1->FileName(), NoFile);
+        QCOMPARE(form->Picture1->Image(), board);
+        QCOMPARE(entriesOf(folder), entriesBefore);
+        if (trouble == Trouble::DiskFull) // a file system of its own: nothing else writes there
+            QCOMPARE(QStorageInfo(folder).bytesAvailable(), freeBefore);
+        if (earlierFile)
+            QCOMPARE(contentsOf(path), EarlierPicture);
+        if (trouble == Trouble::NamesAFolder)
+            QCOMPARE(entriesOf(path), QStringList());
+
+        const QString good = pathOf(QStringLiteral("good.bmp"));
+        pressSave(good);
+        expectSavedPicture(good);
+        QCOMPARE(fakes->dialogsShown.last().FileName, NoFile);
+    }
+
+    void aFailureLeavesAnEarlierNoticeToItsOwnTick()
+    {
+        form->Timer1->setInterval(1500);
+        pressSave(pathOf(QStringLiteral("board.bmp")));
+        QVERIFY(noticeShown());
+        pressSave(pathOf(QStringLiteral("missing/board.bmp")));
+        QCOMPARE(fakes->messages.last(), t(Texts::SaveFailed));
+        QVERIFY(noticeShown());
+        QVERIFY(form->Timer1->Enabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->Enabled(), 5000);
+        QVERIFY(!noticeShown());
+    }
+
+    void theTickHidesTheNoticeWhileABoxIsOpen_data()
+    {
+        QTest::addColumn<QString>("openBox");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addRow("save dialog") << QString() << true;
+        QTest::addRow("waiting message") << t(Texts::WaitForSave) << true;
+        QTest::addRow("error message") << t(Texts::SaveFailed) << false;
+    }
+    void theTickHidesTheNoticeWhileABoxIsOpen()
+    {
+        QFETCH(QString, openBox);
+        QFETCH(bool, succeeds);
+        form->Timer1->setInterval(800);
+        pressSave(pathOf(QStringLiteral("first.bmp")));
+        QVERIFY(noticeShown());
+
+        bool ticked = false;
+        bool hiddenWhileOpen = false;
+        const auto waitInTheBox = [&] {
+            ticked = waitForTick(form->Timer1);
+            hiddenWhileOpen = !noticeShown() && !form->Timer1->Enabled();
+        };
+        if (openBox.isEmpty())
+            fakes->whileDialogOpen = waitInTheBox;
+        else
+            fakes->whileMessageOpen = [&](const QString &prompt) {
+                if (prompt == openBox)
+                    waitInTheBox();
+            };
+        const QString second = pathOf(succeeds ? QStringLiteral("second.bmp") : QStringLiteral("missing/second.bmp"));
+        pressSave(second);
+
+        QVERIFY(ticked);
+        QVERIFY(hiddenWhileOpen);
+        QCOMPARE(noticeShown(), succeeds);
+        QCOMPARE(form->Timer1->Enabled(), succeeds);
+        QCOMPARE(QFile::exists(second), succeeds);
+        QCOMPARE(form->CommonDialog1->FileName(), NoFile);
+    }
+
+    void overlappingNoticesEndInOneTickAfterTheLaterSave()
+    {
+        form->Timer1->setInterval(1000);
+        QSignalSpy ticks(form->Timer1, &Timer::Tick);
+        pressSave(pathOf(QStringLiteral("first.bmp")));
+        QTest::qWait(300);
+        pressSave(pathOf(QStringLiteral("second.bmp")));
+        QElapsedTimer sinceSecond;
+        sinceSecond.start();
+        QVERIFY(noticeShown());
+        QVERIFY(form->Timer1->Enabled());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->Enabled(), 3000);
+        QVERIFY(!noticeShown());
+        QCOMPARE(ticks.count(), 1);
+        // The later save started the interval again (a coarse timer may be 5% early).
+        QVERIFY2(sinceSecond.elapsed() >= 950, qPrintable(QString::number(sinceSecond.elapsed())));
+        QTest::qWait(1200);
+        QCOMPARE(ticks.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestSave)
+#include "tst_save.moc"
