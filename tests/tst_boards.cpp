@@ -32,8 +32,8 @@ class TestBoards : public QObject {
     // A stroke that no other step of a test repeats: its place and colour follow n.
     void drawStroke(int n)
     {
-        static const ColorValue colours[] = {Rgb(0xFF, 0xF2, 0x00), Rgb(0xFF, 0x80, 0xC0), Rgb(0, 0, 0xFF),
-                                             Rgb(0xFF, 0xFF, 0xFF)};
+        static const ColorValue colours[]
+            = {Rgb(0xFF, 0xF2, 0x00), Rgb(0xFF, 0x80, 0xC0), Rgb(0, 0, 0xFF), Rgb(0xFF, 0xFF, 0xFF)};
         form->Picture2->setBackColor(colours[n % 4]);
         const int x = 40 + (n * 37) % 700;
         const int y = 30 + (n * 53) % 360;

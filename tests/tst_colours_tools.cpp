@@ -20,10 +20,7 @@ constexpr int WhiteRow = 78;
 QString text(const char16_t *t) { return QString::fromUtf16(t); }
 
 // A text that looks like `t` but differs in one code unit.
-QString nearMiss(const char16_t *t, char16_t from, char16_t to)
-{
-    return text(t).replace(QChar(from), QChar(to));
-}
+QString nearMiss(const char16_t *t, char16_t from, char16_t to) { return text(t).replace(QChar(from), QChar(to)); }
 
 constexpr char16_t ArabicYeh = 0x064A, FarsiYeh = 0x06CC, Keheh = 0x06A9, ArabicKaf = 0x0643;
 
@@ -96,61 +93,76 @@ private slots:
         const QString pink = text(Texts::Pink), blue = text(Texts::Blue);
         const QString stored;
 
-        QTest::addRow("pink swatch") << stored << QStringList{"Picture3"} << PinkChalk << chalk << pink
-                                     << "Picture11" << "pin" << 0xFF80C0u;
+        QTest::addRow("pink swatch") << stored << QStringList{"Picture3"} << PinkChalk << chalk << pink << "Picture11"
+                                     << "pin" << 0xFF80C0u;
         QTest::addRow("white swatch") << stored << QStringList{"Picture4"} << WhiteChalk << chalk << white
-                                      << "Picture13" << "sef" << 0xFFFFFFu;
+                                      << "Picture13"
+                                      << "sef" << 0xFFFFFFu;
         QTest::addRow("yellow swatch") << stored << QStringList{"Picture6"} << YellowChalk << chalk << yellow
-                                       << "Picture12" << "za" << 0xFFF200u;
-        QTest::addRow("blue swatch") << stored << QStringList{"Picture8"} << BlueChalk << chalk << blue
-                                     << "Picture10" << "ab" << 0x0000FFu;
-        QTest::addRow("the same swatch twice") << stored << QStringList{"Picture6", "Picture6"} << YellowChalk
-                                               << chalk << yellow << "Picture12" << "za" << 0xFFF200u;
-        QTest::addRow("one swatch after another") << stored << QStringList{"Picture8", "Picture3"} << PinkChalk
-                                                  << chalk << pink << "Picture11" << "pin" << 0xFF80C0u;
+                                       << "Picture12"
+                                       << "za" << 0xFFF200u;
+        QTest::addRow("blue swatch") << stored << QStringList{"Picture8"} << BlueChalk << chalk << blue << "Picture10"
+                                     << "ab" << 0x0000FFu;
+        QTest::addRow("the same swatch twice")
+            << stored << QStringList{"Picture6", "Picture6"} << YellowChalk << chalk << yellow << "Picture12"
+            << "za" << 0xFFF200u;
+        QTest::addRow("one swatch after another")
+            << stored << QStringList{"Picture8", "Picture3"} << PinkChalk << chalk << pink << "Picture11"
+            << "pin" << 0xFF80C0u;
 
         QTest::addRow("eraser at start") << stored << QStringList{"Command1"} << StoredBoard << eraser << white
-                                         << "Image4" << "sef" << 0x536A50u;
+                                         << "Image4"
+                                         << "sef" << 0x536A50u;
         QTest::addRow("eraser twice") << stored << QStringList{"Picture8", "Command1", "Command1"} << StoredBoard
-                                      << eraser << blue << "Image4" << "ab" << 0x536A50u;
-        QTest::addRow("eraser, then a swatch") << stored << QStringList{"Picture8", "Command1", "Picture3"}
-                                               << StoredBoard << eraser << blue << "Image4" << "ab" << 0x536A50u;
+                                      << eraser << blue << "Image4"
+                                      << "ab" << 0x536A50u;
+        QTest::addRow("eraser, then a swatch")
+            << stored << QStringList{"Picture8", "Command1", "Picture3"} << StoredBoard << eraser << blue << "Image4"
+            << "ab" << 0x536A50u;
         QTest::addRow("eraser, chalk, eraser") << stored << QStringList{"Picture6", "Command1", "Command2", "Command1"}
-                                               << StoredBoard << eraser << yellow << "Image4" << "za" << 0x536A50u;
+                                               << StoredBoard << eraser << yellow << "Image4"
+                                               << "za" << 0x536A50u;
 
         // The chalk button selects what Label2 names, one row per name.
         QTest::addRow("eraser then chalk: yellow") << stored << QStringList{"Picture6", "Command1", "Command2"}
-                                                   << YellowChalk << chalk << yellow << "Picture12" << "za"
-                                                   << 0xFFF200u;
-        QTest::addRow("eraser then chalk: pink") << stored << QStringList{"Picture3", "Command1", "Command2"}
-                                                 << PinkChalk << chalk << pink << "Picture11" << "pin" << 0xFF80C0u;
-        QTest::addRow("eraser then chalk: white") << stored << QStringList{"Picture4", "Command1", "Command2"}
-                                                  << WhiteChalk << chalk << white << "Picture13" << "sef"
-                                                  << 0xFFFFFFu;
-        QTest::addRow("eraser then chalk: blue") << stored << QStringList{"Picture8", "Command1", "Command2"}
-                                                 << BlueChalk << chalk << blue << "Picture10" << "ab" << 0x0000FFu;
+                                                   << YellowChalk << chalk << yellow << "Picture12"
+                                                   << "za" << 0xFFF200u;
+        QTest::addRow("eraser then chalk: pink")
+            << stored << QStringList{"Picture3", "Command1", "Command2"} << PinkChalk << chalk << pink << "Picture11"
+            << "pin" << 0xFF80C0u;
+        QTest::addRow("eraser then chalk: white")
+            << stored << QStringList{"Picture4", "Command1", "Command2"} << WhiteChalk << chalk << white << "Picture13"
+            << "sef" << 0xFFFFFFu;
+        QTest::addRow("eraser then chalk: blue")
+            << stored << QStringList{"Picture8", "Command1", "Command2"} << BlueChalk << chalk << blue << "Picture10"
+            << "ab" << 0x0000FFu;
         QTest::addRow("a swatch clicked under the eraser is not remembered")
             << stored << QStringList{"Picture6", "Command1", "Picture8", "Command2"} << YellowChalk << chalk << yellow
-            << "Picture12" << "za" << 0xFFF200u;
+            << "Picture12"
+            << "za" << 0xFFF200u;
 
-        QTest::addRow("chalk before any swatch") << stored << QStringList{"Command2"} << WhiteChalk << chalk << white
-                                                 << "Picture13" << "sef" << 0xFFFFFFu;
-        QTest::addRow("eraser then chalk before any swatch") << stored << QStringList{"Command1", "Command2"}
-                                                             << WhiteChalk << chalk << white << "Picture13" << "sef"
-                                                             << 0xFFFFFFu;
+        QTest::addRow("chalk before any swatch")
+            << stored << QStringList{"Command2"} << WhiteChalk << chalk << white << "Picture13"
+            << "sef" << 0xFFFFFFu;
+        QTest::addRow("eraser then chalk before any swatch")
+            << stored << QStringList{"Command1", "Command2"} << WhiteChalk << chalk << white << "Picture13"
+            << "sef" << 0xFFFFFFu;
         QTest::addRow("chalk twice") << stored << QStringList{"Picture3", "Command2", "Command2"} << PinkChalk << chalk
-                                     << pink << "Picture11" << "pin" << 0xFF80C0u;
+                                     << pink << "Picture11"
+                                     << "pin" << 0xFF80C0u;
 
         // A colour name that is none of the four: the chalk button only sets the tool.
         const QString farsiYeh = nearMiss(Texts::White, ArabicYeh, FarsiYeh);
         const QString trailingSpace = white + u' ';
-        QTest::addRow("unknown name, chalk") << farsiYeh << QStringList{"Command2"} << SysHighlightText << chalk
-                                             << farsiYeh << "Picture13" << "sef" << 0xFFFFFFu;
-        QTest::addRow("unknown name, eraser then chalk") << trailingSpace << QStringList{"Command1", "Command2"}
-                                                         << StoredBoard << chalk << trailingSpace << "Image4" << "sef"
-                                                         << 0x536A50u;
-        QTest::addRow("unknown name, then a swatch") << farsiYeh << QStringList{"Picture3"} << PinkChalk << chalk
-                                                     << pink << "Picture11" << "pin" << 0xFF80C0u;
+        QTest::addRow("unknown name, chalk")
+            << farsiYeh << QStringList{"Command2"} << SysHighlightText << chalk << farsiYeh << "Picture13"
+            << "sef" << 0xFFFFFFu;
+        QTest::addRow("unknown name, eraser then chalk")
+            << trailingSpace << QStringList{"Command1", "Command2"} << StoredBoard << chalk << trailingSpace << "Image4"
+            << "sef" << 0x536A50u;
+        QTest::addRow("unknown name, then a swatch")
+            << farsiYeh << QStringList{"Picture3"} << PinkChalk << chalk << pink << "Picture11"
+            << "pin" << 0xFF80C0u;
     }
     void clicksLeaveOneToolAndOneColour()
     {

@@ -101,12 +101,13 @@ private slots:
         const QImage expected = composeByPixels(*form, reference);
         QCOMPARE(expected.size(), QSize(846, 500));
         const Difference d = difference(file, expected);
-        QVERIFY2(d.count == 0, qPrintable(QStringLiteral("%1 pixels differ within (%2, %3) %4 x %5")
-                                              .arg(d.count)
-                                              .arg(d.bounds.x())
-                                              .arg(d.bounds.y())
-                                              .arg(d.bounds.width())
-                                              .arg(d.bounds.height())));
+        QVERIFY2(d.count == 0,
+                 qPrintable(QStringLiteral("%1 pixels differ within (%2, %3) %4 x %5")
+                                .arg(d.count)
+                                .arg(d.bounds.x())
+                                .arg(d.bounds.y())
+                                .arg(d.bounds.width())
+                                .arg(d.bounds.height())));
     }
 
     void boardLiesAtItsPlaceInTheBackgroundPicture()
@@ -202,8 +203,9 @@ private slots:
         if (identify.isEmpty())
             QSKIP("ImageMagick's identify is not installed; the header was checked by hand");
         QProcess magick;
-        magick.start(identify, {QStringLiteral("-format"), QStringLiteral("%m %w %h %z %C"),
-                                pathOf(QStringLiteral("board.bmp"))});
+        magick.start(
+            identify,
+            {QStringLiteral("-format"), QStringLiteral("%m %w %h %z %C"), pathOf(QStringLiteral("board.bmp"))});
         QVERIFY(magick.waitForFinished());
         QCOMPARE(magick.exitCode(), 0);
         const QString described = QString::fromUtf8(magick.readAllStandardOutput()).trimmed();

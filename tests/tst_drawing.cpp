@@ -9,10 +9,7 @@ namespace {
 constexpr QRgb HighlightText = 0xFFFFFF; // Qt's default palette
 constexpr QRgb Pink = 0xFF80C0;
 
-int paintedIn(const QImage &image, QRgb rgb, QRect area)
-{
-    return countPixels(image.copy(area), rgb);
-}
+int paintedIn(const QImage &image, QRgb rgb, QRect area) { return countPixels(image.copy(area), rgb); }
 
 } // namespace
 

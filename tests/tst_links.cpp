@@ -28,18 +28,18 @@ struct FormState {
     qint16 drawState;
 
     explicit FormState(const Form1 &form)
-        : board(form.Picture1->Image())
-        , plainStore(form.Picture55->Picture())
-        , linedStore(form.Picture99->Picture())
-        , checked(form.Check1->Value())
-        , width(form.Picture1->DrawWidth())
-        , colour(form.Picture2->BackColor())
-        , tool(form.Label1->Caption())
-        , colourName(form.Label2->Caption())
-        , size(form.Combo1->Text())
-        , lastX(form.LastX)
-        , lastY(form.LastY)
-        , drawState(form.DrawState)
+        : board(form.Picture1->Image()),
+          plainStore(form.Picture55->Picture()),
+          linedStore(form.Picture99->Picture()),
+          checked(form.Check1->Value()),
+          width(form.Picture1->DrawWidth()),
+          colour(form.Picture2->BackColor()),
+          tool(form.Label1->Caption()),
+          colourName(form.Label2->Caption()),
+          size(form.Combo1->Text()),
+          lastX(form.LastX),
+          lastY(form.LastY),
+          drawState(form.DrawState)
     {
     }
 };

@@ -6,8 +6,8 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace toolkit;
@@ -34,9 +34,14 @@ const Chalk chalks[] = {
 QString oddText(QRandomGenerator &rng)
 {
     static const QStringList samples{
-        t(Texts::Small), t(Texts::VeryBig), t(Texts::Big) + u' ', QStringLiteral("20"), QString(),
+        t(Texts::Small),
+        t(Texts::VeryBig),
+        t(Texts::Big) + u' ',
+        QStringLiteral("20"),
+        QString(),
         QString::fromUtf16(u"\u062E\u06CC\u0644\u06CC \u0628\u0632\u0631\u06AF"), // Farsi yeh
-        QString::fromUtf16(u"\u200F\u202E\uFEFF\U0001F58D"), QString(300, QChar(0x0627)),
+        QString::fromUtf16(u"\u200F\u202E\uFEFF\U0001F58D"),
+        QString(300, QChar(0x0627)),
     };
     return samples.at(rng.bounded(samples.size()));
 }
@@ -44,7 +49,10 @@ QString oddText(QRandomGenerator &rng)
 class Session {
 public:
     Session(Form1 &form, FormDriver &mouse, quint64 seed, const QString &dir)
-        : form_(form), mouse_(mouse), rng_(seed), dir_(dir)
+        : form_(form),
+          mouse_(mouse),
+          rng_(seed),
+          dir_(dir)
     {
         form_.messageBox.setPresenter([](const QString &) {});
         form_.CommonDialog1->setChooser([this](const auto &settings) -> std::optional<QString> {

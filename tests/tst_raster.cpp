@@ -101,8 +101,9 @@ private slots:
         const QRect bounds = inkBounds(image, &count);
         const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
         QCOMPARE(count, steps + 1);
-        QCOMPARE(bounds, QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
-                             QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))));
+        QCOMPARE(bounds,
+                 QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                       QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))));
         QCOMPARE(image.pixel(from), Ink);
         QCOMPARE(image.pixel(to), Ink);
     }

@@ -2,10 +2,10 @@
 // anything is saved, a saved picture shows the notice until Timer1's tick, and
 // every failure ends in the one error message with nothing lost.
 #include "assets/texts.h"
+#include "save/Form2.h"
 #include "support/BmpFile.h"
 #include "support/FormDriver.h"
 #include "support/SaveFakes.h"
-#include "save/Form2.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -245,9 +245,7 @@ private slots:
         QString folder = dir->path(); // where nothing may be left behind
         bool earlierFile = false;
         switch (trouble) {
-        case Trouble::MissingFolder:
-            path = pathOf(QStringLiteral("missing/board.bmp"));
-            break;
+        case Trouble::MissingFolder: path = pathOf(QStringLiteral("missing/board.bmp")); break;
         case Trouble::FolderUnderProc:
             folder = QStringLiteral("/proc/self");
             path = folder + QStringLiteral("/board.bmp");
@@ -265,9 +263,7 @@ private slots:
             path = pathOf(QStringLiteral("board.bmp"));
             QVERIFY(QDir().mkdir(path));
             break;
-        case Trouble::NameTooLong:
-            path = pathOf(QString(300, u'a') + QStringLiteral(".bmp"));
-            break;
+        case Trouble::NameTooLong: path = pathOf(QString(300, u'a') + QStringLiteral(".bmp")); break;
         case Trouble::DiskFull:
             folder = pathOf(QStringLiteral("small"));
             if (!mountTmpfs(folder, "size=256k"))

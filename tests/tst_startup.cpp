@@ -9,7 +9,7 @@ using namespace toolkit;
 
 namespace {
 QString t(const char16_t *s) { return QString::fromUtf16(s); }
-}
+} // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT

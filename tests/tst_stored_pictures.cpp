@@ -23,14 +23,27 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
         const std::pair<const char *, QSize> rows[] = {
-            {"background.bmp", {850, 504}}, {"frame.bmp", {850, 504}}, {"board_plain.bmp", {802, 421}},
-            {"board_lined.bmp", {802, 421}}, {"swatch_pink.bmp", {20, 20}}, {"swatch_white.bmp", {20, 20}},
-            {"swatch_yellow.bmp", {20, 20}}, {"swatch_blue.bmp", {20, 20}}, {"cursor_chalk_white.ico", {28, 28}},
-            {"cursor_chalk_yellow.ico", {28, 28}}, {"cursor_chalk_pink.ico", {28, 28}},
-            {"cursor_chalk_blue.ico", {28, 28}}, {"icon_chalk_white.bmp", {17, 17}},
-            {"icon_chalk_yellow.bmp", {17, 17}}, {"icon_chalk_pink.bmp", {17, 17}},
-            {"icon_chalk_blue.bmp", {17, 17}}, {"cursor_eraser.ico", {20, 20}}, {"icon_eraser.bmp", {19, 18}},
-            {"banner.bmp", {39, 323}}, {"title.bmp", {38, 103}}, {"window.ico", {846, 500}},
+            {"background.bmp", {850, 504}},
+            {"frame.bmp", {850, 504}},
+            {"board_plain.bmp", {802, 421}},
+            {"board_lined.bmp", {802, 421}},
+            {"swatch_pink.bmp", {20, 20}},
+            {"swatch_white.bmp", {20, 20}},
+            {"swatch_yellow.bmp", {20, 20}},
+            {"swatch_blue.bmp", {20, 20}},
+            {"cursor_chalk_white.ico", {28, 28}},
+            {"cursor_chalk_yellow.ico", {28, 28}},
+            {"cursor_chalk_pink.ico", {28, 28}},
+            {"cursor_chalk_blue.ico", {28, 28}},
+            {"icon_chalk_white.bmp", {17, 17}},
+            {"icon_chalk_yellow.bmp", {17, 17}},
+            {"icon_chalk_pink.bmp", {17, 17}},
+            {"icon_chalk_blue.bmp", {17, 17}},
+            {"cursor_eraser.ico", {20, 20}},
+            {"icon_eraser.bmp", {19, 18}},
+            {"banner.bmp", {39, 323}},
+            {"title.bmp", {38, 103}},
+            {"window.ico", {846, 500}},
         };
         for (const auto &[name, size] : rows)
             QTest::newRow(name) << QString::fromLatin1(name) << size;

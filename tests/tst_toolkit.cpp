@@ -9,8 +9,8 @@
 #include "toolkit/Shell.h"
 #include "toolkit/Timer.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -351,10 +351,12 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("arguments");
-        QTest::addRow("explorer opens addresses")
-            << "explorer https://example.org/a?b=c" << "xdg-open" << QStringList{"https://example.org/a?b=c"};
-        QTest::addRow("rest kept whole") << "prog a b  c" << "prog" << QStringList{"a b  c"};
-        QTest::addRow("no argument") << "prog" << "prog" << QStringList{};
+        QTest::addRow("explorer opens addresses") << "explorer https://example.org/a?b=c"
+                                                  << "xdg-open" << QStringList{"https://example.org/a?b=c"};
+        QTest::addRow("rest kept whole") << "prog a b  c"
+                                         << "prog" << QStringList{"a b  c"};
+        QTest::addRow("no argument") << "prog"
+                                     << "prog" << QStringList{};
     }
     void shellStartsTheFirstWordWithTheRestAsOneArgument()
     {

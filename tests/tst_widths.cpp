@@ -14,7 +14,7 @@ using namespace toolkit;
 namespace {
 
 constexpr QRgb HighlightText = 0xFFFFFF; // Qt's default palette; the board holds no pure white
-constexpr int Untouched = 7;             // a width that no size sets
+constexpr int Untouched = 7; // a width that no size sets
 
 QString text(const char16_t *t) { return QString::fromUtf16(t); }
 
@@ -116,8 +116,7 @@ private slots:
         QTest::addRow("leading blank") << u' ' + text(Texts::Small) << Untouched;
         QTest::addRow("farsi yeh in very big") << text(Texts::VeryBig).replace(u'\u064A', u'\u06CC') << Untouched;
         QTest::addRow("arabic kaf in small") << text(Texts::Small).replace(u'\u06A9', u'\u0643') << Untouched;
-        QTest::addRow("non-joiner for the blank")
-            << text(Texts::VeryBig).replace(u' ', u'\u200C') << Untouched;
+        QTest::addRow("non-joiner for the blank") << text(Texts::VeryBig).replace(u' ', u'\u200C') << Untouched;
         QTest::addRow("a number") << QStringLiteral("20") << Untouched;
         QTest::addRow("empty") << QString() << Untouched;
     }

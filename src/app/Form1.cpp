@@ -60,10 +60,7 @@ void Form1::bindControls()
     find(Image3, "Image3");
 }
 
-void Form1::Form_Load()
-{
-    BoardColor = Picture1->Point(20, 20);
-}
+void Form1::Form_Load() { BoardColor = Picture1->Point(20, 20); }
 
 toolkit::ColorValue Form1::Point(float x, float y) const
 {

@@ -120,8 +120,9 @@ QObject *make(QWidget &window, QWidget *parent, const ControlSpec &c)
         return timer;
     }
     case ControlKind::SaveDialog:
-        return new CommonDialog(parent, {text(c.dialog->dialogTitle), text(c.dialog->fileName),
-                                         text(c.dialog->filter), text(c.dialog->defaultExt)});
+        return new CommonDialog(parent,
+                                {text(c.dialog->dialogTitle), text(c.dialog->fileName), text(c.dialog->filter),
+                                 text(c.dialog->defaultExt)});
     }
     return nullptr;
 }

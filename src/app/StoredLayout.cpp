@@ -26,6 +26,7 @@ constexpr SaveDialogSpec saveDialog{
     .defaultExt = u"bmp",
 };
 
+// clang-format off
 const ControlSpec controls[] = {
     {.name = "Button2", .kind = ControlKind::PushButton, .left = 864, .top = 272, .width = 89, .height = 41,
      .text = Texts::Save, .foreColor = Rgb(0, 0, 0)},
@@ -100,10 +101,10 @@ const ControlSpec controls[] = {
     {.name = "Image3", .kind = ControlKind::ImageBox, .left = 885, .top = 360, .width = 38, .height = 103,
      .picture = "title.bmp"},
 };
+// clang-format on
 
 } // namespace
 
 const WindowSpec &storedWindow() { return window; }
 
 std::span<const ControlSpec> storedControls() { return controls; }
-

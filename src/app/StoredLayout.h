@@ -9,7 +9,17 @@
 // The main window as stored: its own settings and its controls, as data. The
 // program computes no place, size, text or picture at start.
 
-enum class ControlKind { PushButton, PictureBox, ImageBox, Label, CheckBox, ComboBox, CommandButton, Timer, SaveDialog };
+enum class ControlKind {
+    PushButton,
+    PictureBox,
+    ImageBox,
+    Label,
+    CheckBox,
+    ComboBox,
+    CommandButton,
+    Timer,
+    SaveDialog
+};
 
 // Settings a control stores beyond place, size and texts.
 enum ControlSetting : unsigned {
@@ -36,7 +46,7 @@ struct ControlSpec {
     int left, top, width, height; // pixels, in the container's client area
     bool shown = true;
     const char16_t *text = nullptr; // caption, field text or button text
-    const char *picture = nullptr;  // a stored picture, by file name
+    const char *picture = nullptr; // a stored picture, by file name
     const char *mouseIcon = nullptr;
     unsigned settings = 0;
     std::optional<toolkit::ColorValue> backColor = {};

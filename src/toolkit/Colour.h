@@ -30,10 +30,7 @@ constexpr bool isSystemColour(ColorValue c) { return (c & SystemColourFlag) != 0
 constexpr ColorValue fromQRgb(QRgb c) { return Rgb(qRed(c), qGreen(c), qBlue(c)); }
 
 // The opaque pixel value for an RGB colour value.
-constexpr QRgb toQRgb(ColorValue c)
-{
-    return qRgb(int(c & 0xFFu), int((c >> 8) & 0xFFu), int((c >> 16) & 0xFFu));
-}
+constexpr QRgb toQRgb(ColorValue c) { return qRgb(int(c & 0xFFu), int((c >> 8) & 0xFFu), int((c >> 16) & 0xFFu)); }
 
 // Resolves system colours against `palette`; plain RGB values pass through.
 QRgb resolve(ColorValue c, const QPalette &palette);

@@ -81,10 +81,7 @@ void ImageBox::paintEvent(QPaintEvent *)
         painter.drawImage(0, 0, picture_);
 }
 
-void ImageBox::mousePressEvent(QMouseEvent *event)
-{
-    clickArmed_ = event->button() == Qt::LeftButton;
-}
+void ImageBox::mousePressEvent(QMouseEvent *event) { clickArmed_ = event->button() == Qt::LeftButton; }
 
 void ImageBox::mouseReleaseEvent(QMouseEvent *event)
 {

@@ -27,8 +27,8 @@ QImage decodeIcon(const QByteArray &data)
         return {};
     const qint32 width = i32(data, offset + 4);
     const qint32 doubledHeight = i32(data, offset + 8);
-    if (u32(data, offset) != 40 || u16(data, offset + 14) != 24 || u32(data, offset + 16) != 0
-        || width <= 0 || width > 4096 || doubledHeight <= 0 || doubledHeight > 8192 || doubledHeight % 2)
+    if (u32(data, offset) != 40 || u16(data, offset + 14) != 24 || u32(data, offset + 16) != 0 || width <= 0
+        || width > 4096 || doubledHeight <= 0 || doubledHeight > 8192 || doubledHeight % 2)
         return {};
     const int height = doubledHeight / 2;
     const qsizetype colourRow = paddedRow(qsizetype(width) * 24);

@@ -65,10 +65,7 @@ void PictureBox::setBorder(bool sunken3d)
     redrawImage();
 }
 
-QRect PictureBox::drawingArea() const
-{
-    return rect().adjusted(border_, border_, -border_, -border_);
-}
+QRect PictureBox::drawingArea() const { return rect().adjusted(border_, border_, -border_, -border_); }
 
 void PictureBox::setPicture(const QImage &picture)
 {
@@ -110,10 +107,7 @@ double PictureBox::toPixels(float v) const
     return scaleMode_ == ScaleMode::Twips ? double(v) / TwipsPerPixel : double(v);
 }
 
-float PictureBox::fromPixels(double v) const
-{
-    return float(scaleMode_ == ScaleMode::Twips ? v * TwipsPerPixel : v);
-}
+float PictureBox::fromPixels(double v) const { return float(scaleMode_ == ScaleMode::Twips ? v * TwipsPerPixel : v); }
 
 ColorValue PictureBox::Point(float x, float y) const
 {

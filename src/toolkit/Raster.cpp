@@ -179,8 +179,7 @@ void wideLine(Canvas &canvas, Segment s, double r, QRgb colour)
         if (length2 > 0.0) {
             const double along = (cy - s.ay) * dy - s.ax * dx;
             const double across = -s.ax * dy - (cy - s.ay) * dx;
-            row.unite(intersect(solve(dx, along, 0.0, length2),
-                                solve(dy, across, -reach * length, reach * length)));
+            row.unite(intersect(solve(dx, along, 0.0, length2), solve(dy, across, -reach * length, reach * length)));
         }
         if (row.empty())
             continue;
@@ -204,8 +203,7 @@ QRect line(QImage &image, double x1, double y1, double x2, double y2, int width,
     // Odd pens are centred on the pixel's centre and even ones on its top-left
     // corner, so that a pen n pixels wide covers exactly n pixels across.
     const double centre = (width % 2 == 1) ? 0.5 : 0.0;
-    const Segment s{std::floor(x1) + centre, std::floor(y1) + centre,
-                    std::floor(x2) + centre, std::floor(y2) + centre};
+    const Segment s{std::floor(x1) + centre, std::floor(y1) + centre, std::floor(x2) + centre, std::floor(y2) + centre};
     if (width <= 1)
         thinLine(canvas, s, colour);
     else

@@ -63,8 +63,8 @@ public:
     // factor above 1: a fractional position in the window.
     void pressBetweenPixels(QPointF at)
     {
-        QMouseEvent press(QEvent::MouseButtonPress, at, at, window()->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, window()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QCoreApplication::sendEvent(window(), &press);
     }
 

@@ -48,8 +48,8 @@ double wipes(int x, int y)
 // stays at zero for most pixels so the base green remains the dominant colour.
 int dustLevel(int x, int y, SplitMix64 &rng)
 {
-    const double smudge = 0.80 * valueNoise(x / 75.0, y / 60.0, Seed + 1)
-                        + 0.35 * valueNoise(x / 21.0, y / 17.0, Seed + 2);
+    const double smudge
+        = 0.80 * valueNoise(x / 75.0, y / 60.0, Seed + 1) + 0.35 * valueNoise(x / 21.0, y / 17.0, Seed + 2);
     int level = int(std::floor(smudge + wipes(x, y) + rng.uniform()));
     const double grain = rng.uniform();
     if (grain < 0.06)
@@ -57,7 +57,7 @@ int dustLevel(int x, int y, SplitMix64 &rng)
     else if (grain < 0.10)
         level -= 1;
     else if (grain < 0.103)
-        level += 3;  // a speck of chalk
+        level += 3; // a speck of chalk
     return std::clamp(level, -4, 4);
 }
 

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-QImage makeBanner();                                 // 39 x 323, shown at 23 x 147
-QImage makeTitle();                                  // 38 x 103
-QImage makeWindowIcon(const QImage &background);     // 846 x 500
-QImage makeDesktopIcon(const QImage &windowIcon);   // 256 x 256, for the application menu
+QImage makeBanner(); // 39 x 323, shown at 23 x 147
+QImage makeTitle(); // 38 x 103
+QImage makeWindowIcon(const QImage &background); // 846 x 500
+QImage makeDesktopIcon(const QImage &windowIcon); // 256 x 256, for the application menu

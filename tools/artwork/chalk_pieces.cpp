@@ -83,7 +83,7 @@ QImage makeEraserIcon()
 {
     QImage image(19, 18, QImage::Format_RGB32);
     image.fill(qRgb(0xD9, 0xE2, 0xEC));
-    QPainter p(&image);  // no antialiasing: crisp pixel art
+    QPainter p(&image); // no antialiasing: crisp pixel art
     // A rubber block lying from lower left to upper right, seen from above
     // and a little from the front, so its lower face shows darker.
     const QPolygon top({QPoint(1, 10), QPoint(10, 1), QPoint(17, 6), QPoint(8, 15)});

@@ -3,8 +3,7 @@
 #include <QImage>
 #include <QPoint>
 
-struct ChalkColour
-{
+struct ChalkColour {
     const char *name;
     QRgb rgb;
 };
@@ -23,11 +22,11 @@ inline constexpr ChalkColour ChalkColours[] = {
 
 inline constexpr QRgb EraserFelt = qRgb(0xEC, 0xBC, 0xF1);
 
-QImage makeSwatch(QRgb chalk);        // 20 x 20 colour button face
-QImage makeChalkCursor(QRgb chalk);   // 28 x 28, transparent outside the stick
-QImage makeChalkIcon(QRgb chalk);     // 17 x 17 on the toolbar grey
-QImage makeEraserCursor();            // 20 x 20, transparent outside the square
-QImage makeEraserIcon();              // 19 x 18
+QImage makeSwatch(QRgb chalk); // 20 x 20 colour button face
+QImage makeChalkCursor(QRgb chalk); // 28 x 28, transparent outside the stick
+QImage makeChalkIcon(QRgb chalk); // 17 x 17 on the toolbar grey
+QImage makeEraserCursor(); // 20 x 20, transparent outside the square
+QImage makeEraserIcon(); // 19 x 18
 
 // The board eraser and a stick of chalk resting on the tray whose top row is `trayTop`.
 void drawTrayEraser(QImage &image, int left, int trayTop);

@@ -24,14 +24,14 @@ void putInfoHeader(QByteArray &out, int width, int height, quint32 imageBytes, q
     put32(out, 40);
     put32(out, quint32(width));
     put32(out, quint32(height));
-    put16(out, 1);   // planes
-    put16(out, 24);  // bits per pixel
-    put32(out, 0);   // BI_RGB
+    put16(out, 1); // planes
+    put16(out, 24); // bits per pixel
+    put32(out, 0); // BI_RGB
     put32(out, imageBytes);
     put32(out, pixelsPerMeter);
     put32(out, pixelsPerMeter);
-    put32(out, 0);   // colours used
-    put32(out, 0);   // important colours
+    put32(out, 0); // colours used
+    put32(out, 0); // important colours
 }
 
 bool isTransparent(QRgb pixel) { return qAlpha(pixel) < 128; }
@@ -67,8 +67,8 @@ bool writeBmp(const QImage &source, const QString &path)
     QByteArray out;
     out.append("BM");
     put32(out, 54 + pixelBytes);
-    put32(out, 0);   // reserved
-    put32(out, 54);  // pixel data offset
+    put32(out, 0); // reserved
+    put32(out, 54); // pixel data offset
     putInfoHeader(out, image.width(), image.height(), pixelBytes, 2835);
     putColourRows(out, image, false);
     return writeFile(path, out);
@@ -83,17 +83,17 @@ bool writeIco(const QImage &source, const QString &path)
     const quint32 andBytes = quint32(maskRow * h);
 
     QByteArray out;
-    put16(out, 0);  // reserved
-    put16(out, 1);  // icon
-    put16(out, 1);  // one image
+    put16(out, 0); // reserved
+    put16(out, 1); // icon
+    put16(out, 1); // one image
     out.append(char(w >= 256 ? 0 : w));
     out.append(char(h >= 256 ? 0 : h));
-    out.append(char(0));  // colour count
-    out.append(char(0));  // reserved
-    put16(out, 1);        // planes
-    put16(out, 24);       // bits per pixel
+    out.append(char(0)); // colour count
+    out.append(char(0)); // reserved
+    put16(out, 1); // planes
+    put16(out, 24); // bits per pixel
     put32(out, 40 + xorBytes + andBytes);
-    put32(out, 22);       // image offset, right after this single entry
+    put32(out, 22); // image offset, right after this single entry
 
     // The height counts the colour image and the mask together.
     putInfoHeader(out, w, 2 * h, xorBytes + andBytes, 0);

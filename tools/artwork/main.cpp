@@ -22,10 +22,12 @@ constexpr QSize WindowSize(850, 504);
 constexpr QRect BoardRect(24, 24, 802, 421);
 constexpr int TrayTop = 466;
 
-class Output
-{
+class Output {
 public:
-    explicit Output(const QString &dir) : m_dir(dir) {}
+    explicit Output(const QString &dir)
+        : m_dir(dir)
+    {
+    }
 
     void bmp(const QString &name, const QImage &image) { record(name, writeBmp(image, m_dir.filePath(name))); }
     void ico(const QString &name, const QImage &image) { record(name, writeIco(image, m_dir.filePath(name))); }

@@ -13,13 +13,19 @@ inline std::uint64_t mix64(std::uint64_t z)
     return z ^ (z >> 31);
 }
 
-class SplitMix64
-{
+class SplitMix64 {
 public:
-    explicit SplitMix64(std::uint64_t seed) : m_state(seed) {}
+    explicit SplitMix64(std::uint64_t seed)
+        : m_state(seed)
+    {
+    }
 
-    std::uint64_t next() { m_state += 0x9E3779B97F4A7C15ull; return mix64(m_state); }
-    double uniform() { return double(next() >> 11) * 0x1.0p-53; }  // [0, 1)
+    std::uint64_t next()
+    {
+        m_state += 0x9E3779B97F4A7C15ull;
+        return mix64(m_state);
+    }
+    double uniform() { return double(next() >> 11) * 0x1.0p-53; } // [0, 1)
     double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
 
 private:

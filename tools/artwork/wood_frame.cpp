@@ -25,9 +25,9 @@ QRgb scaled(QRgb c, double f)
 QRgb woodPixel(double along, double across, std::uint64_t seed)
 {
     const double warp = 3.0 * valueNoise(along / 110.0, across / 40.0, seed)
-                      + 1.2 * valueNoise(along / 30.0, across / 12.0, seed + 1);
+        + 1.2 * valueNoise(along / 30.0, across / 12.0, seed + 1);
     const double ring = 0.5 + 0.5 * std::sin((across + warp) * 1.15);
-    const double lateWood = std::pow(ring, 4.0);  // thin dark grain lines
+    const double lateWood = std::pow(ring, 4.0); // thin dark grain lines
     const double fibre = valueNoise(along / 9.0, across * 1.3, seed + 2);
     const double figure = valueNoise(along / 60.0, across / 6.0, seed + 3);
     const double t = std::clamp(0.25 + 0.45 * lateWood + 0.12 * fibre + 0.10 * figure, 0.0, 1.0);
@@ -68,7 +68,7 @@ QImage makeFrameWood(QSize size, QRect opening)
             if (toTop <= toLeft && toTop <= toRight) {
                 c = woodPixel(x, toTop, Seed);
                 if (y >= opening.top() - 3)
-                    f = 0.80 + 0.05 * (opening.top() - 1 - y);  // bevel facing down, away from the light
+                    f = 0.80 + 0.05 * (opening.top() - 1 - y); // bevel facing down, away from the light
             } else if (toLeft < toRight) {
                 c = woodPixel(y, toLeft, Seed + 10);
                 if (x >= opening.left() - 3)
@@ -76,7 +76,7 @@ QImage makeFrameWood(QSize size, QRect opening)
             } else {
                 c = woodPixel(y, toRight, Seed + 20);
                 if (x <= opening.right() + 3)
-                    f = 1.08;  // bevel facing the light
+                    f = 1.08; // bevel facing the light
             }
             const int outer = std::min({toTop, toLeft, toRight});
             if (outer == 0)
@@ -106,15 +106,15 @@ void drawLedge(QImage &image, int top)
         const int row = y - top;
         for (int x = 0; x < w; ++x) {
             QRgb c;
-            if (row < 6)          // upper surface, seen from slightly above
+            if (row < 6) // upper surface, seen from slightly above
                 c = scaled(woodPixel(x, row * 2.0 + 3, Seed + 30), 1.02 - 0.03 * (5 - row));
-            else if (row == 6)    // rounded front lip catching the light
+            else if (row == 6) // rounded front lip catching the light
                 c = scaled(woodPixel(x, 40, Seed + 30), 1.12);
-            else if (row < 29)    // front face
+            else if (row < 29) // front face
                 c = scaled(woodPixel(x, row, Seed + 40), 1.0 - 0.006 * row);
             else if (row < 31)
                 c = scaled(woodPixel(x, row, Seed + 40), 0.6);
-            else                  // underside in shadow
+            else // underside in shadow
                 c = qRgb(58, 40, 26);
             image.setPixel(x, y, c);
         }
