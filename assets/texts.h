@@ -5,6 +5,7 @@
 
 namespace Texts {
 
+// clang-format off
 inline constexpr char16_t Chalk[] = u"\u06AF\u0686"; // "گچ": tool: chalk
 inline constexpr char16_t Eraser[] = u"\u062A\u062E\u062A\u0647 \u067E\u0627\u06A9 \u06A9\u0646"; // "تخته پاک کن": tool: board eraser
 inline constexpr char16_t White[] = u"\u0633\u0641\u064A\u062F"; // "سفيد": colour name: white
@@ -24,5 +25,6 @@ inline constexpr char16_t WaitForSave[] = u"\u0628\u0631\u0627\u064A \u0630\u062
 inline constexpr char16_t Saved[] = u"\u062A\u0635\u0648\u064A\u0631 \u0630\u062E\u064A\u0631\u0647 \u0634\u062F"; // "تصوير ذخيره شد": notice: picture saved
 inline constexpr char16_t SaveFailed[] = u"\u0645\u06A9\u0627\u0646 \u0630\u062E\u064A\u0631\u0647 \u0646\u0628\u0627\u064A\u062F \u062F\u0627\u0631\u0627\u064A \u062D\u0631\u0648\u0641 \u0641\u0627\u0631\u0633\u064A \u0628\u0627\u0634\u062F!"; // "مکان ذخيره نبايد داراي حروف فارسي باشد!": message: the save location must not contain Persian letters!
 inline constexpr char16_t SaveDialogTitle[] = u"\u0645\u06A9\u0627\u0646\u064A \u0628\u0631\u0627\u064A \u0630\u062E\u064A\u0631\u0647 \u0627\u0646\u062A\u062E\u0627\u0628 \u06A9\u0646\u064A\u062F ..."; // "مکاني براي ذخيره انتخاب کنيد ...": save dialog title: choose a place to save ...
+// clang-format on
 
 } // namespace Texts

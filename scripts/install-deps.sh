@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
+    cmake g++ make clang-format qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev
     fonts-noto-core
     xvfb xauth xdotool x11-utils imagemagick

@@ -28,10 +28,7 @@ void endWithTestProcess(QProcess &process)
     process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
-QString describe(const QString &tool, const QStringList &args)
-{
-    return (QStringList{tool} + args).join(u' ');
-}
+QString describe(const QString &tool, const QStringList &args) { return (QStringList{tool} + args).join(u' '); }
 
 } // namespace
 
@@ -146,7 +143,8 @@ bool X11Session::run(const QString &tool, const QStringList &args, QByteArray *o
         return fail(describe(tool, args) + QStringLiteral(": did not finish in %1 ms").arg(timeoutMs));
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return fail(describe(tool, args) + QStringLiteral(": ") + QString::fromLocal8Bit(process.readAllStandardError()));
+        return fail(describe(tool, args) + QStringLiteral(": ")
+                    + QString::fromLocal8Bit(process.readAllStandardError()));
     if (output)
         *output = process.readAllStandardOutput();
     return true;
@@ -241,29 +239,20 @@ bool X11Session::programRunning()
         return fail(QStringLiteral("no program was launched"));
     if (program_->state() == QProcess::Running)
         return true;
-    return fail(QStringLiteral("the program ended (exit code %1): ").arg(program_->exitCode()) +
-                QString::fromLocal8Bit(program_->readAll()));
+    return fail(QStringLiteral("the program ended (exit code %1): ").arg(program_->exitCode())
+                + QString::fromLocal8Bit(program_->readAll()));
 }
 
-bool X11Session::xdotool(const QStringList &commands)
-{
-    return run(QStringLiteral("xdotool"), commands);
-}
+bool X11Session::xdotool(const QStringList &commands) { return run(QStringLiteral("xdotool"), commands); }
 
 bool X11Session::moveTo(QPoint at)
 {
     return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
 }
 
-bool X11Session::press(int button)
-{
-    return xdotool({QStringLiteral("mousedown"), QString::number(button)});
-}
+bool X11Session::press(int button) { return xdotool({QStringLiteral("mousedown"), QString::number(button)}); }
 
-bool X11Session::release(int button)
-{
-    return xdotool({QStringLiteral("mouseup"), QString::number(button)});
-}
+bool X11Session::release(int button) { return xdotool({QStringLiteral("mouseup"), QString::number(button)}); }
 
 bool X11Session::click(QPoint at, int button)
 {
@@ -271,10 +260,7 @@ bool X11Session::click(QPoint at, int button)
                     QStringLiteral("click"), QString::number(button)});
 }
 
-bool X11Session::type(const QString &text)
-{
-    return xdotool({QStringLiteral("type"), QStringLiteral("--"), text});
-}
+bool X11Session::type(const QString &text) { return xdotool({QStringLiteral("type"), QStringLiteral("--"), text}); }
 
 bool X11Session::key(const QString &keys)
 {

@@ -31,8 +31,7 @@ public:
     // Starts `program` on the display with Qt's X11 backend, `extra` added to its
     // environment, and waits until its window, found by `windowName`, is shown
     // and painted.
-    [[nodiscard]] bool launch(const QString &program, const QString &windowName,
-                              const QProcessEnvironment &extra = {});
+    [[nodiscard]] bool launch(const QString &program, const QString &windowName, const QProcessEnvironment &extra = {});
 
     // False, with the program's output in errorString(), once it has ended.
     [[nodiscard]] bool programRunning();

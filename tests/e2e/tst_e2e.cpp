@@ -37,10 +37,7 @@ struct ScreenBoard {
     QPoint toBoard(QPoint onScreen) const { return (onScreen - origin) / scale; }
 };
 
-ScreenBoard boardOf(const QRect &window, int scale)
-{
-    return {window.topLeft() + BoardPlace * scale, scale};
-}
+ScreenBoard boardOf(const QRect &window, int scale) { return {window.topLeft() + BoardPlace * scale, scale}; }
 
 QList<QPoint> changedPixels(const QImage &before, const QImage &after)
 {
@@ -227,9 +224,8 @@ private slots:
         for (const QPoint &b : boardPixels)
             for (const QPoint &d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
                 expected << board.toScreen(b) + d;
-        std::sort(expected.begin(), expected.end(), [](QPoint a, QPoint b) {
-            return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
-        });
+        std::sort(expected.begin(), expected.end(),
+                  [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
         QCOMPARE(changedPixels(before, after), expected);
         for (const QPoint &p : expected)
             QVERIFY(isChalk(after, p));
