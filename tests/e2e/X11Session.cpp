@@ -260,7 +260,11 @@ bool X11Session::click(QPoint at, int button)
                     QStringLiteral("click"), QString::number(button)});
 }
 
-bool X11Session::type(const QString &text) { return xdotool({QStringLiteral("type"), QStringLiteral("--"), text}); }
+bool X11Session::type(const QString &text, int delayMs)
+{
+    return xdotool(
+        {QStringLiteral("type"), QStringLiteral("--delay"), QString::number(delayMs), QStringLiteral("--"), text});
+}
 
 bool X11Session::key(const QString &keys)
 {

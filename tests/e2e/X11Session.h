@@ -47,7 +47,9 @@ public:
     [[nodiscard]] bool press(int button = 1);
     [[nodiscard]] bool release(int button = 1);
     [[nodiscard]] bool click(QPoint at, int button = 1);
-    [[nodiscard]] bool type(const QString &text);
+    // Letters outside the keyboard's map are typed by remapping a key for each;
+    // a program under load needs time between them to see each new map.
+    [[nodiscard]] bool type(const QString &text, int delayMs = 12);
     [[nodiscard]] bool key(const QString &keys);
     // Presses the left button at the first point, moves through the others and
     // releases at the last, all in one burst of events when `pauseMs` is 0.

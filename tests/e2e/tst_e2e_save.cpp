@@ -3,6 +3,7 @@
 // notice that comes and goes.
 #include "X11Session.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -70,7 +71,7 @@ private slots:
 
         // Replace the stored "*.bmp" with the Persian name and accept.
         SESSION_OK(x.key(QStringLiteral("ctrl+a")));
-        SESSION_OK(x.type(path));
+        SESSION_OK(x.type(path, 60));
         SESSION_OK(x.key(QStringLiteral("Return")));
 
         // The waiting message: nothing is written until it is closed.
@@ -86,7 +87,9 @@ private slots:
         QVERIFY2(!noticed.isNull(), "the notice did not show");
         QElapsedTimer shown;
         shown.start();
-        QVERIFY2(QFileInfo::exists(path), qPrintable(QStringLiteral("no file at ") + path));
+        QVERIFY2(QFileInfo::exists(path),
+                 qPrintable(QStringLiteral("no file at %1; the folder holds: %2")
+                                .arg(path, QDir(dir.path()).entryList(QDir::Files).join(u' '))));
         const QImage gone = x.waitForScreen([&](const QImage &s) { return !noticeShows(s, window.topLeft()); }, 6000);
         QVERIFY2(!gone.isNull(), "the notice stayed");
         const qint64 stood = shown.elapsed();
