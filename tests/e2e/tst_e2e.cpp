@@ -17,14 +17,24 @@ constexpr QSize ClientSize{964, 500};
 constexpr QPoint BoardPlace{24, 24};
 constexpr QSize BoardSize{802, 421};
 
+// Controls in the client area.
+constexpr QRect ChalkButton{864, 56, 25, 25};
+constexpr QRect EraserButton{920, 56, 25, 25};
+constexpr QRect YellowSwatch{883, 144, 20, 20};
+constexpr QRect PinkSwatch{906, 144, 20, 20};
+
 // Strokes before any colour is chosen: system colour 14, highlight text, which
 // Qt's default palette makes pure white.
 constexpr QRgb Chalk = 0xFFFFFF;
+constexpr QRgb Pink = 0xFF80C0;
+constexpr QRgb BoardColour = 0x536A50;
 
-bool isChalk(const QImage &screen, QPoint at)
+bool shows(const QImage &screen, QPoint at, QRgb colour)
 {
-    return screen.rect().contains(at) && (screen.pixel(at) & 0xFFFFFFu) == Chalk;
+    return screen.rect().contains(at) && (screen.pixel(at) & 0xFFFFFFu) == colour;
 }
+
+bool isChalk(const QImage &screen, QPoint at) { return shows(screen, at, Chalk); }
 
 // Where the board lies on the screen: each board pixel shows as scale x scale
 // screen pixels.
@@ -40,6 +50,24 @@ struct ScreenBoard {
 ScreenBoard boardOf(const QRect &window, int scale)
 {
     return {window.topLeft() + BoardPlace * scale, scale};
+}
+
+QList<QPoint> rowOfPixels(int y, int fromX, int toX)
+{
+    QList<QPoint> row;
+    for (int x = fromX; x <= toX; ++x)
+        row << QPoint(x, y);
+    return row;
+}
+
+// The board pixels among `onBoard` that the screen does not show in `colour`.
+QList<QPoint> notIn(QRgb colour, const QImage &screen, const ScreenBoard &board, const QList<QPoint> &onBoard)
+{
+    QList<QPoint> wrong;
+    for (const QPoint &p : onBoard)
+        if (!shows(screen, board.toScreen(p), colour))
+            wrong << p;
+    return wrong;
 }
 
 QList<QPoint> changedPixels(const QImage &before, const QImage &after)
@@ -111,12 +139,27 @@ class TestEndToEnd : public QObject {
     // everything before it has been painted too) and for the screen to settle.
     QImage screenAfterDrawing(QPoint lastDrawn)
     {
-        if (x->waitForScreen([&](const QImage &screen) { return isChalk(screen, lastDrawn); }).isNull())
+        return screenOnceShown([&](const QImage &screen) { return isChalk(screen, lastDrawn); });
+    }
+
+    // The settled screen once `ready` holds, with the pointer parked.
+    QImage screenOnceShown(const std::function<bool(const QImage &)> &ready)
+    {
+        if (x->waitForScreen(ready).isNull())
             return {};
         if (!x->moveTo(parking()))
             return {};
         return x->settledScreenshot();
     }
+
+    // The settled screen once `at` has changed from what `earlier` shows there,
+    // whatever colour it took.
+    QImage screenOnceChanged(QPoint at, const QImage &earlier)
+    {
+        return screenOnceShown([&](const QImage &screen) { return screen.pixel(at) != earlier.pixel(at); });
+    }
+
+    bool clickOn(const QRect &control) { return x->click(x->windowGeometry().topLeft() + control.center()); }
 
 private slots:
     void init()
@@ -233,6 +276,52 @@ private slots:
         QCOMPARE(changedPixels(before, after), expected);
         for (const QPoint &p : expected)
             QVERIFY(isChalk(after, p));
+        SESSION_OK(x->programRunning());
+    }
+
+    void aSwatchsColourIsErasedAndTakenUpAgainWithTheChalk()
+    {
+        SESSION_OK(x->launch(Program, WindowName));
+        QCOMPARE(x->windowGeometry().size(), ClientSize);
+        const ScreenBoard board = boardOf(x->windowGeometry(), 1);
+        SESSION_OK(x->moveTo(parking()));
+        const QImage before = x->settledScreenshot();
+        QVERIFY2(!before.isNull(), qPrintable(x->errorString()));
+
+        constexpr int Row = 100, From = 100, To = 400;
+        SESSION_OK(clickOn(PinkSwatch));
+        SESSION_OK(x->drag({board.toScreen({From, Row}), board.toScreen({To, Row})}));
+        const QImage drawn = screenOnceChanged(board.toScreen({To, Row}), before);
+        QVERIFY2(!drawn.isNull(), qPrintable(x->errorString()));
+        const QList<QPoint> line = rowOfPixels(Row, From, To);
+        QCOMPARE(changedPixels(before.copy(board.rect()), drawn.copy(board.rect())), line);
+        QVERIFY2(notIn(Pink, drawn, board, line).isEmpty(), qPrintable(listed(notIn(Pink, drawn, board, line))));
+
+        // Rubbing out the middle of the line. The yellow swatch, clicked with the
+        // eraser in hand, must change nothing.
+        constexpr int EraseFrom = 200, EraseTo = 300;
+        SESSION_OK(clickOn(EraserButton));
+        SESSION_OK(clickOn(YellowSwatch));
+        SESSION_OK(x->drag({board.toScreen({EraseFrom, Row}), board.toScreen({EraseTo, Row})}));
+        const QImage erased = screenOnceChanged(board.toScreen({EraseTo, Row}), drawn);
+        QVERIFY2(!erased.isNull(), qPrintable(x->errorString()));
+        const QList<QPoint> rubbedOut = rowOfPixels(Row, EraseFrom, EraseTo);
+        const QList<QPoint> kept = rowOfPixels(Row, From, EraseFrom - 1) + rowOfPixels(Row, EraseTo + 1, To);
+        QCOMPARE(changedPixels(drawn.copy(board.rect()), erased.copy(board.rect())), rubbedOut);
+        QVERIFY2(notIn(BoardColour, erased, board, rubbedOut).isEmpty(),
+                 qPrintable(listed(notIn(BoardColour, erased, board, rubbedOut))));
+        QVERIFY2(notIn(Pink, erased, board, kept).isEmpty(), qPrintable(listed(notIn(Pink, erased, board, kept))));
+
+        // The chalk button takes up pink again, not the yellow clicked meanwhile.
+        constexpr int NextRow = 160;
+        SESSION_OK(clickOn(ChalkButton));
+        SESSION_OK(x->drag({board.toScreen({From, NextRow}), board.toScreen({To, NextRow})}));
+        const QImage again = screenOnceChanged(board.toScreen({To, NextRow}), erased);
+        QVERIFY2(!again.isNull(), qPrintable(x->errorString()));
+        const QList<QPoint> nextLine = rowOfPixels(NextRow, From, To);
+        QCOMPARE(changedPixels(erased.copy(board.rect()), again.copy(board.rect())), nextLine);
+        QVERIFY2(notIn(Pink, again, board, nextLine).isEmpty(),
+                 qPrintable(listed(notIn(Pink, again, board, nextLine))));
         SESSION_OK(x->programRunning());
     }
 };
