@@ -18,10 +18,17 @@ constexpr QPoint BoardPlace{24, 24};
 constexpr QSize BoardSize{802, 421};
 
 // Controls in the client area.
+constexpr QRect SizeBox{864, 16, 81, 21};
 constexpr QRect ChalkButton{864, 56, 25, 25};
 constexpr QRect EraserButton{920, 56, 25, 25};
 constexpr QRect YellowSwatch{883, 144, 20, 20};
 constexpr QRect PinkSwatch{906, 144, 20, 20};
+
+// The size box reads right to left, so its arrow is at its left end. Its list
+// holds the four sizes, the largest last.
+constexpr QPoint SizeBoxArrow{SizeBox.left() + 8, SizeBox.center().y()};
+constexpr int SizeCount = 4;
+constexpr int VeryBigSize = 3;
 
 // Strokes before any colour is chosen: system colour 14, highlight text, which
 // Qt's default palette makes pure white.
@@ -50,6 +57,18 @@ struct ScreenBoard {
 ScreenBoard boardOf(const QRect &window, int scale)
 {
     return {window.topLeft() + BoardPlace * scale, scale};
+}
+
+// The length of the run of `at`'s colour through `at`, along `step` both ways.
+int runThrough(const QImage &screen, QPoint at, QPoint step)
+{
+    const QRgb colour = screen.pixel(at) & 0xFFFFFFu;
+    int length = 1;
+    for (QPoint p = at + step; shows(screen, p, colour); p += step)
+        ++length;
+    for (QPoint p = at - step; shows(screen, p, colour); p -= step)
+        ++length;
+    return length;
 }
 
 QList<QPoint> rowOfPixels(int y, int fromX, int toX)
@@ -89,7 +108,7 @@ double distanceToSegment(QPointF p, QPointF a, QPointF b)
     return std::hypot(d.x(), d.y());
 }
 
-double distanceToPath(QPoint p, const QList<QPoint> &path)
+double distanceToPath(QPointF p, const QList<QPoint> &path)
 {
     double nearest = distanceToSegment(p, path.first(), path.first());
     for (qsizetype i = 1; i < path.size(); ++i)
@@ -322,6 +341,39 @@ private slots:
         QCOMPARE(changedPixels(erased.copy(board.rect()), again.copy(board.rect())), nextLine);
         QVERIFY2(notIn(Pink, again, board, nextLine).isEmpty(),
                  qPrintable(listed(notIn(Pink, again, board, nextLine))));
+        SESSION_OK(x->programRunning());
+    }
+
+    void theVeryBigSizeFromTheListDrawsTwentyPixelsWide()
+    {
+        SESSION_OK(x->launch(Program, WindowName));
+        QCOMPARE(x->windowGeometry().size(), ClientSize);
+        const ScreenBoard board = boardOf(x->windowGeometry(), 1);
+        SESSION_OK(x->chooseListItem(x->windowGeometry().topLeft() + SizeBoxArrow, VeryBigSize, SizeCount));
+        SESSION_OK(x->moveTo(parking()));
+        const QImage before = x->settledScreenshot();
+        QVERIFY2(!before.isNull(), qPrintable(x->errorString()));
+
+        // A level leg and an upright one, each measured across.
+        const QList<QPoint> path{{100, 150}, {500, 150}, {500, 350}};
+        QList<QPoint> onScreen;
+        for (const QPoint &p : path)
+            onScreen << board.toScreen(p);
+        SESSION_OK(x->drag(onScreen));
+        const QImage after = screenAfterDrawing(onScreen.last());
+        QVERIFY2(!after.isNull(), qPrintable(x->errorString()));
+        for (int bx : {150, 300, 450})
+            QCOMPARE(runThrough(after, board.toScreen({bx, 150}), {0, 1}), 20);
+        for (int by : {200, 250, 300})
+            QCOMPARE(runThrough(after, board.toScreen({500, by}), {1, 0}), 20);
+
+        // The pointer lies on a pixel's top left corner; the wide pen covers the
+        // pixels whose centres lie within half its width of the path.
+        QList<QPoint> stray;
+        for (const QPoint &p : changedPixels(before.copy(board.rect()), after.copy(board.rect())))
+            if (!isChalk(after, board.toScreen(p)) || distanceToPath(QPointF(p) + QPointF(0.5, 0.5), path) > 10.0)
+                stray << p;
+        QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("painted off the wide pen's path: ") + listed(stray)));
         SESSION_OK(x->programRunning());
     }
 };
