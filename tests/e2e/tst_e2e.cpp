@@ -23,6 +23,8 @@ constexpr QRect ChalkButton{864, 56, 25, 25};
 constexpr QRect EraserButton{920, 56, 25, 25};
 constexpr QRect YellowSwatch{883, 144, 20, 20};
 constexpr QRect PinkSwatch{906, 144, 20, 20};
+constexpr QRect LinedBox{880, 192, 73, 25};
+constexpr QRect ClearButton{864, 224, 89, 41};
 
 // The size box reads right to left, so its arrow is at its left end. Its list
 // holds the four sizes, the largest last.
@@ -35,6 +37,10 @@ constexpr int VeryBigSize = 3;
 constexpr QRgb Chalk = 0xFFFFFF;
 constexpr QRgb Pink = 0xFF80C0;
 constexpr QRgb BoardColour = 0x536A50;
+
+// The lined board's rules, pure white across the board; nothing else on the clean
+// board is.
+constexpr int LinedRows[] = {40, 78, 115, 153, 192, 232, 273, 314, 358, 399};
 
 bool shows(const QImage &screen, QPoint at, QRgb colour)
 {
@@ -59,6 +65,20 @@ ScreenBoard boardOf(const QRect &window, int scale)
     return {window.topLeft() + BoardPlace * scale, scale};
 }
 
+// The rows of a board image that are white from edge to edge.
+QList<int> whiteRows(const QImage &board)
+{
+    QList<int> rows;
+    for (int y = 0; y < board.height(); ++y) {
+        bool white = true;
+        for (int x = 0; x < board.width() && white; ++x)
+            white = isChalk(board, {x, y});
+        if (white)
+            rows << y;
+    }
+    return rows;
+}
+
 // The length of the run of `at`'s colour through `at`, along `step` both ways.
 int runThrough(const QImage &screen, QPoint at, QPoint step)
 {
@@ -69,6 +89,15 @@ int runThrough(const QImage &screen, QPoint at, QPoint step)
     for (QPoint p = at - step; shows(screen, p, colour); p -= step)
         ++length;
     return length;
+}
+
+int countOf(const QImage &image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += shows(image, {x, y}, colour);
+    return count;
 }
 
 QList<QPoint> rowOfPixels(int y, int fromX, int toX)
@@ -176,6 +205,14 @@ class TestEndToEnd : public QObject {
     QImage screenOnceChanged(QPoint at, const QImage &earlier)
     {
         return screenOnceShown([&](const QImage &screen) { return screen.pixel(at) != earlier.pixel(at); });
+    }
+
+    // The settled board once it shows `expected`.
+    QImage boardOnceItIs(const ScreenBoard &board, const QImage &expected)
+    {
+        const QImage screen =
+            screenOnceShown([&](const QImage &shown) { return shown.copy(board.rect()) == expected; });
+        return screen.isNull() ? QImage() : screen.copy(board.rect());
     }
 
     bool clickOn(const QRect &control) { return x->click(x->windowGeometry().topLeft() + control.center()); }
@@ -374,6 +411,47 @@ private slots:
             if (!isChalk(after, board.toScreen(p)) || distanceToPath(QPointF(p) + QPointF(0.5, 0.5), path) > 10.0)
                 stray << p;
         QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("painted off the wide pen's path: ") + listed(stray)));
+        SESSION_OK(x->programRunning());
+    }
+
+    void eachBoardKeepsItsOwnDrawingUntilCleared()
+    {
+        SESSION_OK(x->launch(Program, WindowName));
+        QCOMPARE(x->windowGeometry().size(), ClientSize);
+        const ScreenBoard board = boardOf(x->windowGeometry(), 1);
+        SESSION_OK(x->moveTo(parking()));
+        const QImage start = x->settledScreenshot();
+        QVERIFY2(!start.isNull(), qPrintable(x->errorString()));
+
+        const QList<QPoint> plainStroke{board.toScreen({100, 60}), board.toScreen({300, 300})};
+        SESSION_OK(x->drag(plainStroke));
+        const QImage plainScreen = screenAfterDrawing(plainStroke.last());
+        QVERIFY2(!plainScreen.isNull(), qPrintable(x->errorString()));
+        const QImage plainDrawn = plainScreen.copy(board.rect());
+        QVERIFY(plainDrawn != start.copy(board.rect()));
+        QVERIFY(whiteRows(plainDrawn).isEmpty());
+
+        // Checked: the lined board, clean, whatever the plain one holds.
+        const QList<int> rules(std::begin(LinedRows), std::end(LinedRows));
+        SESSION_OK(clickOn(LinedBox));
+        const QImage linedScreen =
+            screenOnceShown([&](const QImage &screen) { return whiteRows(screen.copy(board.rect())) == rules; });
+        QVERIFY2(!linedScreen.isNull(), qPrintable(x->errorString()));
+        const QImage linedClean = linedScreen.copy(board.rect());
+        QCOMPARE(countOf(linedClean, Chalk), int(rules.size()) * BoardSize.width());
+
+        const QList<QPoint> linedStroke{board.toScreen({500, 60}), board.toScreen({700, 300})};
+        SESSION_OK(x->drag(linedStroke));
+        const QImage linedDrawn = screenOnceChanged(linedStroke.last(), linedScreen).copy(board.rect());
+        QVERIFY2(!linedDrawn.isNull(), qPrintable(x->errorString()));
+        QVERIFY(countOf(linedDrawn, Chalk) > countOf(linedClean, Chalk));
+
+        SESSION_OK(clickOn(LinedBox));
+        QVERIFY2(!boardOnceItIs(board, plainDrawn).isNull(), "the plain board did not come back as it was left");
+        SESSION_OK(clickOn(LinedBox));
+        QVERIFY2(!boardOnceItIs(board, linedDrawn).isNull(), "the lined board did not come back as it was left");
+        SESSION_OK(clickOn(ClearButton));
+        QVERIFY2(!boardOnceItIs(board, linedClean).isNull(), "clearing did not bring back the clean lined board");
         SESSION_OK(x->programRunning());
     }
 };
