@@ -210,8 +210,13 @@ bool X11Session::findWindow(const QString &name)
 
 bool X11Session::readWindowGeometry()
 {
+    return geometryOf(windowId_, window_);
+}
+
+bool X11Session::geometryOf(const QString &windowId, QRect &geometry)
+{
     QByteArray output;
-    if (!run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), windowId_},
+    if (!run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), windowId},
              &output))
         return false;
     int x = 0, y = 0, width = 0, height = 0;
@@ -229,8 +234,65 @@ bool X11Session::readWindowGeometry()
     }
     if (width <= 0 || height <= 0)
         return fail(QStringLiteral("unreadable window geometry: ") + QString::fromLatin1(output));
-    window_ = QRect(x, y, width, height);
+    geometry = QRect(x, y, width, height);
     return true;
+}
+
+bool X11Session::otherWindows(QList<QRect> &windows)
+{
+    if (!programRunning())
+        return false;
+    // The main window is always among them, so the search never comes back empty.
+    QByteArray output;
+    if (!run(QStringLiteral("xdotool"),
+             {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+              QString::number(program_->processId())},
+             &output))
+        return false;
+    windows.clear();
+    for (const QString &line : QString::fromLatin1(output).split(u'\n', Qt::SkipEmptyParts)) {
+        const QString id = line.trimmed();
+        if (id == windowId_)
+            continue;
+        QRect geometry;
+        if (!geometryOf(id, geometry))
+            return false;
+        windows << geometry;
+    }
+    return true;
+}
+
+std::optional<QList<QRect>> X11Session::waitForOtherWindows(qsizetype count, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        QList<QRect> windows;
+        if (!otherWindows(windows))
+            return std::nullopt;
+        if (windows.size() == count)
+            return windows;
+        if (clock.elapsed() > timeoutMs) {
+            fail(QStringLiteral("%1 other windows shown after %2 ms, not %3")
+                     .arg(windows.size())
+                     .arg(timeoutMs)
+                     .arg(count));
+            return std::nullopt;
+        }
+        QThread::msleep(50);
+    }
+}
+
+bool X11Session::chooseListItem(QPoint opener, int index, int count)
+{
+    if (!click(opener))
+        return false;
+    const std::optional<QList<QRect>> shown = waitForOtherWindows(1);
+    if (!shown)
+        return false;
+    const QRect list = shown->first();
+    const QPoint item(list.center().x(), list.top() + int(list.height() * (index + 0.5) / count));
+    return click(item) && waitForOtherWindows(0).has_value();
 }
 
 bool X11Session::programRunning()

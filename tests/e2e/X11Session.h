@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // A private X server (Xvfb) with one program running in it, driven like a person
 // with xdotool and watched through screenshots of the root window. Everything it
@@ -57,6 +58,14 @@ public:
     // Any other chain of xdotool commands, in one run of it.
     [[nodiscard]] bool xdotool(const QStringList &commands);
 
+    // The program's shown windows other than its main one (a drop-down list, a
+    // dialog), in screen pixels, once there are `count` of them; nothing if there
+    // were not in `timeoutMs`.
+    std::optional<QList<QRect>> waitForOtherWindows(qsizetype count, int timeoutMs = 10000);
+    // Clicks `opener` to drop a list down, clicks the item at `index` of its
+    // `count` equally high rows, and waits until the list has closed.
+    [[nodiscard]] bool chooseListItem(QPoint opener, int index, int count);
+
     // The whole screen as it is now; a null image if it could not be taken.
     QImage screenshot();
     // The first screenshot for which `ready` holds, taken again and again until
@@ -72,6 +81,8 @@ private:
     bool ownsDisplayLock(int display) const;
     bool findWindow(const QString &name);
     bool readWindowGeometry();
+    bool geometryOf(const QString &windowId, QRect &geometry);
+    bool otherWindows(QList<QRect> &windows);
     bool run(const QString &tool, const QStringList &args, QByteArray *output = nullptr, int timeoutMs = 10000);
     QProcessEnvironment clientEnvironment() const;
     bool fail(const QString &why);

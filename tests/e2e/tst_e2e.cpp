@@ -17,14 +17,37 @@ constexpr QSize ClientSize{964, 500};
 constexpr QPoint BoardPlace{24, 24};
 constexpr QSize BoardSize{802, 421};
 
+// Controls in the client area.
+constexpr QRect SizeBox{864, 16, 81, 21};
+constexpr QRect ChalkButton{864, 56, 25, 25};
+constexpr QRect EraserButton{920, 56, 25, 25};
+constexpr QRect YellowSwatch{883, 144, 20, 20};
+constexpr QRect PinkSwatch{906, 144, 20, 20};
+constexpr QRect LinedBox{880, 192, 73, 25};
+constexpr QRect ClearButton{864, 224, 89, 41};
+
+// The size box reads right to left, so its arrow is at its left end. Its list
+// holds the four sizes, the largest last.
+constexpr QPoint SizeBoxArrow{SizeBox.left() + 8, SizeBox.center().y()};
+constexpr int SizeCount = 4;
+constexpr int VeryBigSize = 3;
+
 // Strokes before any colour is chosen: system colour 14, highlight text, which
 // Qt's default palette makes pure white.
 constexpr QRgb Chalk = 0xFFFFFF;
+constexpr QRgb Pink = 0xFF80C0;
+constexpr QRgb BoardColour = 0x536A50;
 
-bool isChalk(const QImage &screen, QPoint at)
+// The lined board's rules, pure white across the board; nothing else on the clean
+// board is.
+constexpr int LinedRows[] = {40, 78, 115, 153, 192, 232, 273, 314, 358, 399};
+
+bool shows(const QImage &screen, QPoint at, QRgb colour)
 {
-    return screen.rect().contains(at) && (screen.pixel(at) & 0xFFFFFFu) == Chalk;
+    return screen.rect().contains(at) && (screen.pixel(at) & 0xFFFFFFu) == colour;
 }
+
+bool isChalk(const QImage &screen, QPoint at) { return shows(screen, at, Chalk); }
 
 // Where the board lies on the screen: each board pixel shows as scale x scale
 // screen pixels.
@@ -38,6 +61,59 @@ struct ScreenBoard {
 };
 
 ScreenBoard boardOf(const QRect &window, int scale) { return {window.topLeft() + BoardPlace * scale, scale}; }
+
+// The rows of a board image that are white from edge to edge.
+QList<int> whiteRows(const QImage &board)
+{
+    QList<int> rows;
+    for (int y = 0; y < board.height(); ++y) {
+        bool white = true;
+        for (int x = 0; x < board.width() && white; ++x)
+            white = isChalk(board, {x, y});
+        if (white)
+            rows << y;
+    }
+    return rows;
+}
+
+// The length of the run of `at`'s colour through `at`, along `step` both ways.
+int runThrough(const QImage &screen, QPoint at, QPoint step)
+{
+    const QRgb colour = screen.pixel(at) & 0xFFFFFFu;
+    int length = 1;
+    for (QPoint p = at + step; shows(screen, p, colour); p += step)
+        ++length;
+    for (QPoint p = at - step; shows(screen, p, colour); p -= step)
+        ++length;
+    return length;
+}
+
+int countOf(const QImage &image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += shows(image, {x, y}, colour);
+    return count;
+}
+
+QList<QPoint> rowOfPixels(int y, int fromX, int toX)
+{
+    QList<QPoint> row;
+    for (int x = fromX; x <= toX; ++x)
+        row << QPoint(x, y);
+    return row;
+}
+
+// The board pixels among `onBoard` that the screen does not show in `colour`.
+QList<QPoint> notIn(QRgb colour, const QImage &screen, const ScreenBoard &board, const QList<QPoint> &onBoard)
+{
+    QList<QPoint> wrong;
+    for (const QPoint &p : onBoard)
+        if (!shows(screen, board.toScreen(p), colour))
+            wrong << p;
+    return wrong;
+}
 
 QList<QPoint> changedPixels(const QImage &before, const QImage &after)
 {
@@ -58,7 +134,7 @@ double distanceToSegment(QPointF p, QPointF a, QPointF b)
     return std::hypot(d.x(), d.y());
 }
 
-double distanceToPath(QPoint p, const QList<QPoint> &path)
+double distanceToPath(QPointF p, const QList<QPoint> &path)
 {
     double nearest = distanceToSegment(p, path.first(), path.first());
     for (qsizetype i = 1; i < path.size(); ++i)
@@ -108,12 +184,35 @@ class TestEndToEnd : public QObject {
     // everything before it has been painted too) and for the screen to settle.
     QImage screenAfterDrawing(QPoint lastDrawn)
     {
-        if (x->waitForScreen([&](const QImage &screen) { return isChalk(screen, lastDrawn); }).isNull())
+        return screenOnceShown([&](const QImage &screen) { return isChalk(screen, lastDrawn); });
+    }
+
+    // The settled screen once `ready` holds, with the pointer parked.
+    QImage screenOnceShown(const std::function<bool(const QImage &)> &ready)
+    {
+        if (x->waitForScreen(ready).isNull())
             return {};
         if (!x->moveTo(parking()))
             return {};
         return x->settledScreenshot();
     }
+
+    // The settled screen once `at` has changed from what `earlier` shows there,
+    // whatever colour it took.
+    QImage screenOnceChanged(QPoint at, const QImage &earlier)
+    {
+        return screenOnceShown([&](const QImage &screen) { return screen.pixel(at) != earlier.pixel(at); });
+    }
+
+    // The settled board once it shows `expected`.
+    QImage boardOnceItIs(const ScreenBoard &board, const QImage &expected)
+    {
+        const QImage screen =
+            screenOnceShown([&](const QImage &shown) { return shown.copy(board.rect()) == expected; });
+        return screen.isNull() ? QImage() : screen.copy(board.rect());
+    }
+
+    bool clickOn(const QRect &control) { return x->click(x->windowGeometry().topLeft() + control.center()); }
 
 private slots:
     void init()
@@ -229,6 +328,126 @@ private slots:
         QCOMPARE(changedPixels(before, after), expected);
         for (const QPoint &p : expected)
             QVERIFY(isChalk(after, p));
+        SESSION_OK(x->programRunning());
+    }
+
+    void aSwatchsColourIsErasedAndTakenUpAgainWithTheChalk()
+    {
+        SESSION_OK(x->launch(Program, WindowName));
+        QCOMPARE(x->windowGeometry().size(), ClientSize);
+        const ScreenBoard board = boardOf(x->windowGeometry(), 1);
+        SESSION_OK(x->moveTo(parking()));
+        const QImage before = x->settledScreenshot();
+        QVERIFY2(!before.isNull(), qPrintable(x->errorString()));
+
+        constexpr int Row = 100, From = 100, To = 400;
+        SESSION_OK(clickOn(PinkSwatch));
+        SESSION_OK(x->drag({board.toScreen({From, Row}), board.toScreen({To, Row})}));
+        const QImage drawn = screenOnceChanged(board.toScreen({To, Row}), before);
+        QVERIFY2(!drawn.isNull(), qPrintable(x->errorString()));
+        const QList<QPoint> line = rowOfPixels(Row, From, To);
+        QCOMPARE(changedPixels(before.copy(board.rect()), drawn.copy(board.rect())), line);
+        QVERIFY2(notIn(Pink, drawn, board, line).isEmpty(), qPrintable(listed(notIn(Pink, drawn, board, line))));
+
+        // Rubbing out the middle of the line. The yellow swatch, clicked with the
+        // eraser in hand, must change nothing.
+        constexpr int EraseFrom = 200, EraseTo = 300;
+        SESSION_OK(clickOn(EraserButton));
+        SESSION_OK(clickOn(YellowSwatch));
+        SESSION_OK(x->drag({board.toScreen({EraseFrom, Row}), board.toScreen({EraseTo, Row})}));
+        const QImage erased = screenOnceChanged(board.toScreen({EraseTo, Row}), drawn);
+        QVERIFY2(!erased.isNull(), qPrintable(x->errorString()));
+        const QList<QPoint> rubbedOut = rowOfPixels(Row, EraseFrom, EraseTo);
+        const QList<QPoint> kept = rowOfPixels(Row, From, EraseFrom - 1) + rowOfPixels(Row, EraseTo + 1, To);
+        QCOMPARE(changedPixels(drawn.copy(board.rect()), erased.copy(board.rect())), rubbedOut);
+        QVERIFY2(notIn(BoardColour, erased, board, rubbedOut).isEmpty(),
+                 qPrintable(listed(notIn(BoardColour, erased, board, rubbedOut))));
+        QVERIFY2(notIn(Pink, erased, board, kept).isEmpty(), qPrintable(listed(notIn(Pink, erased, board, kept))));
+
+        // The chalk button takes up pink again, not the yellow clicked meanwhile.
+        constexpr int NextRow = 160;
+        SESSION_OK(clickOn(ChalkButton));
+        SESSION_OK(x->drag({board.toScreen({From, NextRow}), board.toScreen({To, NextRow})}));
+        const QImage again = screenOnceChanged(board.toScreen({To, NextRow}), erased);
+        QVERIFY2(!again.isNull(), qPrintable(x->errorString()));
+        const QList<QPoint> nextLine = rowOfPixels(NextRow, From, To);
+        QCOMPARE(changedPixels(erased.copy(board.rect()), again.copy(board.rect())), nextLine);
+        QVERIFY2(notIn(Pink, again, board, nextLine).isEmpty(),
+                 qPrintable(listed(notIn(Pink, again, board, nextLine))));
+        SESSION_OK(x->programRunning());
+    }
+
+    void theVeryBigSizeFromTheListDrawsTwentyPixelsWide()
+    {
+        SESSION_OK(x->launch(Program, WindowName));
+        QCOMPARE(x->windowGeometry().size(), ClientSize);
+        const ScreenBoard board = boardOf(x->windowGeometry(), 1);
+        SESSION_OK(x->chooseListItem(x->windowGeometry().topLeft() + SizeBoxArrow, VeryBigSize, SizeCount));
+        SESSION_OK(x->moveTo(parking()));
+        const QImage before = x->settledScreenshot();
+        QVERIFY2(!before.isNull(), qPrintable(x->errorString()));
+
+        // A level leg and an upright one, each measured across.
+        const QList<QPoint> path{{100, 150}, {500, 150}, {500, 350}};
+        QList<QPoint> onScreen;
+        for (const QPoint &p : path)
+            onScreen << board.toScreen(p);
+        SESSION_OK(x->drag(onScreen));
+        const QImage after = screenAfterDrawing(onScreen.last());
+        QVERIFY2(!after.isNull(), qPrintable(x->errorString()));
+        for (int bx : {150, 300, 450})
+            QCOMPARE(runThrough(after, board.toScreen({bx, 150}), {0, 1}), 20);
+        for (int by : {200, 250, 300})
+            QCOMPARE(runThrough(after, board.toScreen({500, by}), {1, 0}), 20);
+
+        // The pointer lies on a pixel's top left corner; the wide pen covers the
+        // pixels whose centres lie within half its width of the path.
+        QList<QPoint> stray;
+        for (const QPoint &p : changedPixels(before.copy(board.rect()), after.copy(board.rect())))
+            if (!isChalk(after, board.toScreen(p)) || distanceToPath(QPointF(p) + QPointF(0.5, 0.5), path) > 10.0)
+                stray << p;
+        QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("painted off the wide pen's path: ") + listed(stray)));
+        SESSION_OK(x->programRunning());
+    }
+
+    void eachBoardKeepsItsOwnDrawingUntilCleared()
+    {
+        SESSION_OK(x->launch(Program, WindowName));
+        QCOMPARE(x->windowGeometry().size(), ClientSize);
+        const ScreenBoard board = boardOf(x->windowGeometry(), 1);
+        SESSION_OK(x->moveTo(parking()));
+        const QImage start = x->settledScreenshot();
+        QVERIFY2(!start.isNull(), qPrintable(x->errorString()));
+
+        const QList<QPoint> plainStroke{board.toScreen({100, 60}), board.toScreen({300, 300})};
+        SESSION_OK(x->drag(plainStroke));
+        const QImage plainScreen = screenAfterDrawing(plainStroke.last());
+        QVERIFY2(!plainScreen.isNull(), qPrintable(x->errorString()));
+        const QImage plainDrawn = plainScreen.copy(board.rect());
+        QVERIFY(plainDrawn != start.copy(board.rect()));
+        QVERIFY(whiteRows(plainDrawn).isEmpty());
+
+        // Checked: the lined board, clean, whatever the plain one holds.
+        const QList<int> rules(std::begin(LinedRows), std::end(LinedRows));
+        SESSION_OK(clickOn(LinedBox));
+        const QImage linedScreen =
+            screenOnceShown([&](const QImage &screen) { return whiteRows(screen.copy(board.rect())) == rules; });
+        QVERIFY2(!linedScreen.isNull(), qPrintable(x->errorString()));
+        const QImage linedClean = linedScreen.copy(board.rect());
+        QCOMPARE(countOf(linedClean, Chalk), int(rules.size()) * BoardSize.width());
+
+        const QList<QPoint> linedStroke{board.toScreen({500, 60}), board.toScreen({700, 300})};
+        SESSION_OK(x->drag(linedStroke));
+        const QImage linedDrawn = screenOnceChanged(linedStroke.last(), linedScreen).copy(board.rect());
+        QVERIFY2(!linedDrawn.isNull(), qPrintable(x->errorString()));
+        QVERIFY(countOf(linedDrawn, Chalk) > countOf(linedClean, Chalk));
+
+        SESSION_OK(clickOn(LinedBox));
+        QVERIFY2(!boardOnceItIs(board, plainDrawn).isNull(), "the plain board did not come back as it was left");
+        SESSION_OK(clickOn(LinedBox));
+        QVERIFY2(!boardOnceItIs(board, linedDrawn).isNull(), "the lined board did not come back as it was left");
+        SESSION_OK(clickOn(ClearButton));
+        QVERIFY2(!boardOnceItIs(board, linedClean).isNull(), "clearing did not bring back the clean lined board");
         SESSION_OK(x->programRunning());
     }
 };
