@@ -208,10 +208,7 @@ bool X11Session::findWindow(const QString &name)
     return true;
 }
 
-bool X11Session::readWindowGeometry()
-{
-    return geometryOf(windowId_, window_);
-}
+bool X11Session::readWindowGeometry() { return geometryOf(windowId_, window_); }
 
 bool X11Session::geometryOf(const QString &windowId, QRect &geometry)
 {

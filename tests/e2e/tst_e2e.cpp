@@ -207,8 +207,8 @@ class TestEndToEnd : public QObject {
     // The settled board once it shows `expected`.
     QImage boardOnceItIs(const ScreenBoard &board, const QImage &expected)
     {
-        const QImage screen =
-            screenOnceShown([&](const QImage &shown) { return shown.copy(board.rect()) == expected; });
+        const QImage screen
+            = screenOnceShown([&](const QImage &shown) { return shown.copy(board.rect()) == expected; });
         return screen.isNull() ? QImage() : screen.copy(board.rect());
     }
 
@@ -430,8 +430,8 @@ private slots:
         // Checked: the lined board, clean, whatever the plain one holds.
         const QList<int> rules(std::begin(LinedRows), std::end(LinedRows));
         SESSION_OK(clickOn(LinedBox));
-        const QImage linedScreen =
-            screenOnceShown([&](const QImage &screen) { return whiteRows(screen.copy(board.rect())) == rules; });
+        const QImage linedScreen
+            = screenOnceShown([&](const QImage &screen) { return whiteRows(screen.copy(board.rect())) == rules; });
         QVERIFY2(!linedScreen.isNull(), qPrintable(x->errorString()));
         const QImage linedClean = linedScreen.copy(board.rect());
         QCOMPARE(countOf(linedClean, Chalk), int(rules.size()) * BoardSize.width());
