@@ -1,14 +1,12 @@
 // The cost of switching between the plain and the lined board, and of clearing,
 // with a dot drawn on each board first so that every switch stores a board that
 // has just been drawn on.
-#include "app/Form1.h"
+#include "ShownForm.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-Form1 *form = nullptr;
 
 void SwitchBoardAfterDrawing(benchmark::State &state)
 {
@@ -36,16 +34,4 @@ BENCHMARK(ClearBoardAfterDrawing);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Form1 window;
-    window.show();
-    form = &window;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return runWithShownForm(argc, argv); }

@@ -1,15 +1,13 @@
 // The cost of one pointer move on the board while a stroke is open: the event
 // delivered to the board's procedure, the segment painted into the persistent
 // bitmap and the screen update requested.
-#include "app/Form1.h"
+#include "ShownForm.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-Form1 *form = nullptr;
 
 void sendMove(QPointF at)
 {
@@ -52,16 +50,4 @@ BENCHMARK(PointerMoveAndRepaint)->Arg(1)->Arg(20);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Form1 window;
-    window.show();
-    form = &window;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return runWithShownForm(argc, argv); }
