@@ -101,8 +101,16 @@ public:
     {
         if (form_.Picture1->geometry() != QRect(24, 24, 802, 421) || form_.Picture1->Image().size() != QSize(802, 421))
             return QStringLiteral("the board moved or changed size");
-        const QImage &store = form_.Check1->Value() ? form_.Picture55->Picture() : form_.Picture99->Picture();
-        if (store.size() != QSize(802, 421))
+        // The board shown came from its own store or its clean picture; the other
+        // board waits whole in its store.
+        const bool lined = form_.Check1->Value() == 1;
+        const qint64 shown = form_.Picture1->Picture().cacheKey();
+        const PictureBox *ownStore = lined ? form_.Picture99 : form_.Picture55;
+        const PictureBox *clean = lined ? form_.Picture9 : form_.Picture5;
+        if (shown != ownStore->Picture().cacheKey() && shown != clean->Picture().cacheKey())
+            return QStringLiteral("the board shown is not the one the check box selects");
+        const QImage &otherStore = lined ? form_.Picture55->Picture() : form_.Picture99->Picture();
+        if (otherStore.size() != QSize(802, 421))
             return QStringLiteral("the board not shown is not in its store");
         if (form_.Label3->isVisible() != form_.Timer1->Enabled())
             return QStringLiteral("notice shown while the timer is off, or the other way round");
