@@ -273,6 +273,19 @@ private slots:
         QCOMPARE(seen, (QList<int>{1, 0}));
     }
 
+    void checkBoxIsFilledWithItsBackColour()
+    {
+        CheckBox check;
+        QPalette palette = check.palette();
+        palette.setColor(QPalette::Base, QColor(0xFF, 0xE0, 0xE0));
+        palette.setColor(QPalette::Button, QColor(0x10, 0x10, 0x10));
+        check.setPalette(palette);
+        check.setColours(SysWindowBackground, SysWindowText);
+        check.resize(73, 25);
+        const QImage shown = check.grab().toImage();
+        QCOMPARE(shown.pixel(72, 1) & 0xFFFFFFu, 0xFFE0E0u); // the window background, not the button face
+    }
+
     void comboClicksOnlyWhenAListItemIsChosen()
     {
         ComboBox combo;

@@ -23,6 +23,9 @@ void CheckBox::setColours(ColorValue back, ColorValue fore)
     p.setColor(QPalette::Window, QColor::fromRgb(resolve(back, p)));
     p.setColor(QPalette::WindowText, QColor::fromRgb(resolve(fore, p)));
     setPalette(p);
+    // Buttons fill with the button face by default; this one has a back colour.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     setAutoFillBackground(true);
 }
 
