@@ -17,14 +17,14 @@ namespace {
 
 QString text(const char16_t *t) { return t ? QString::fromUtf16(t) : QString(); }
 
-void place(QWidget &w, const ControlSpec &c)
+void place(QWidget &w, const ControlLayout &c)
 {
     w.setGeometry(c.left, c.top, c.width, c.height);
     if (c.settings & RightToLeft)
         w.setLayoutDirection(Qt::RightToLeft);
 }
 
-QWidget *makePictureBox(QWidget *parent, const ControlSpec &c)
+QWidget *makePictureBox(QWidget *parent, const ControlLayout &c)
 {
     auto *box = new PictureBox(parent);
     place(*box, c);
@@ -43,7 +43,7 @@ QWidget *makePictureBox(QWidget *parent, const ControlSpec &c)
     return box;
 }
 
-QWidget *makeImageBox(QWidget *parent, const ControlSpec &c)
+QWidget *makeImageBox(QWidget *parent, const ControlLayout &c)
 {
     auto *image = new ImageBox(parent);
     place(*image, c);
@@ -53,7 +53,7 @@ QWidget *makeImageBox(QWidget *parent, const ControlSpec &c)
     return image;
 }
 
-QWidget *makeLabel(QWidget *parent, const ControlSpec &c)
+QWidget *makeLabel(QWidget *parent, const ControlLayout &c)
 {
     auto *label = new Label(parent);
     place(*label, c);
@@ -63,7 +63,7 @@ QWidget *makeLabel(QWidget *parent, const ControlSpec &c)
     return label;
 }
 
-QWidget *makeCheckBox(QWidget *parent, const ControlSpec &c)
+QWidget *makeCheckBox(QWidget *parent, const ControlLayout &c)
 {
     auto *check = new CheckBox(parent);
     place(*check, c);
@@ -72,7 +72,7 @@ QWidget *makeCheckBox(QWidget *parent, const ControlSpec &c)
     return check;
 }
 
-QWidget *makeComboBox(QWidget *parent, const ControlSpec &c)
+QWidget *makeComboBox(QWidget *parent, const ControlLayout &c)
 {
     auto *combo = new ComboBox(parent);
     place(*combo, c);
@@ -85,7 +85,7 @@ QWidget *makeComboBox(QWidget *parent, const ControlSpec &c)
     return combo;
 }
 
-QWidget *makeCommandButton(QWidget *parent, const ControlSpec &c)
+QWidget *makeCommandButton(QWidget *parent, const ControlLayout &c)
 {
     auto *button = new CommandButton(parent);
     place(*button, c);
@@ -94,7 +94,7 @@ QWidget *makeCommandButton(QWidget *parent, const ControlSpec &c)
     return button;
 }
 
-QWidget *makePushButton(QWidget *parent, const ControlSpec &c)
+QWidget *makePushButton(QWidget *parent, const ControlLayout &c)
 {
     auto *button = new PushButton(parent);
     place(*button, c);
@@ -104,7 +104,7 @@ QWidget *makePushButton(QWidget *parent, const ControlSpec &c)
     return button;
 }
 
-QObject *make(QWidget &window, QWidget *parent, const ControlSpec &c)
+QObject *make(QWidget &window, QWidget *parent, const ControlLayout &c)
 {
     switch (c.kind) {
     case ControlKind::PictureBox: return makePictureBox(parent, c);
@@ -129,29 +129,29 @@ QObject *make(QWidget &window, QWidget *parent, const ControlSpec &c)
 
 } // namespace
 
-QImage buildWindow(QWidget &window, const WindowSpec &spec)
+QImage buildWindow(QWidget &window, const WindowLayout &stored)
 {
     // A fixed tool window with only a close button.
     window.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    window.setFixedSize(spec.clientWidth, spec.clientHeight);
-    window.setWindowTitle(QString(spec.leadingSpaces, u' ') + QLatin1String(spec.title));
-    window.setWindowIcon(QIcon(QPixmap::fromImage(storedPicture(spec.icon))));
+    window.setFixedSize(stored.clientWidth, stored.clientHeight);
+    window.setWindowTitle(QString(stored.leadingSpaces, u' ') + QLatin1String(stored.title));
+    window.setWindowIcon(QIcon(QPixmap::fromImage(storedPicture(stored.icon))));
     QFont font = window.font();
-    font.setFamilies({QLatin1String(spec.fontFamilies[0]), QLatin1String(spec.fontFamilies[1])});
-    font.setPointSizeF(spec.fontPoints); // QFont's int constructor would round 8.25 down
+    font.setFamilies({QLatin1String(stored.fontFamilies[0]), QLatin1String(stored.fontFamilies[1])});
+    font.setPointSizeF(stored.fontPoints); // QFont's int constructor would round 8.25 down
     window.setFont(font);
     window.setLayoutDirection(Qt::LeftToRight);
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(resolve(spec.backColor, palette)));
+    palette.setColor(QPalette::Window, QColor::fromRgb(resolve(stored.backColor, palette)));
     window.setPalette(palette);
     window.setAutoFillBackground(true);
-    return storedPicture(spec.picture);
+    return storedPicture(stored.picture);
 }
 
-void buildControls(QWidget &window, std::span<const ControlSpec> controls)
+void buildControls(QWidget &window, std::span<const ControlLayout> controls)
 {
     std::vector<QWidget *> stacked;
-    for (const ControlSpec &c : controls) {
+    for (const ControlLayout &c : controls) {
         QWidget *parent = c.container ? window.findChild<QWidget *>(QLatin1String(c.container)) : &window;
         Q_ASSERT_X(parent, "buildControls", c.name);
         QObject *control = make(window, parent, c);

@@ -8,7 +8,7 @@
 class QWidget;
 
 // Applies the window's stored settings and returns its background picture.
-QImage buildWindow(QWidget &window, const WindowSpec &spec);
+QImage buildWindow(QWidget &window, const WindowLayout &stored);
 
 // Creates the stored controls as children of `window`, named as stored.
-void buildControls(QWidget &window, std::span<const ControlSpec> controls);
+void buildControls(QWidget &window, std::span<const ControlLayout> controls);

@@ -6,7 +6,7 @@ using toolkit::Rgb;
 
 namespace {
 
-constexpr WindowSpec window{
+constexpr WindowLayout window{
     .clientWidth = 964,
     .clientHeight = 500,
     .leadingSpaces = 127,
@@ -19,7 +19,7 @@ constexpr WindowSpec window{
     .fontPoints = 8.25,
 };
 
-constexpr SaveDialogSpec saveDialog{
+constexpr SaveDialogLayout saveDialog{
     .dialogTitle = Texts::SaveDialogTitle,
     .fileName = u"*.bmp",
     .filter = u"*.bmp",
@@ -27,7 +27,7 @@ constexpr SaveDialogSpec saveDialog{
 };
 
 // clang-format off
-const ControlSpec controls[] = {
+const ControlLayout controls[] = {
     {.name = "Button2", .kind = ControlKind::PushButton, .left = 864, .top = 272, .width = 89, .height = 41,
      .text = Texts::Save, .foreColor = Rgb(0, 0, 0)},
     {.name = "Button1", .kind = ControlKind::PushButton, .left = 864, .top = 224, .width = 89, .height = 41,
@@ -105,6 +105,6 @@ const ControlSpec controls[] = {
 
 } // namespace
 
-const WindowSpec &storedWindow() { return window; }
+const WindowLayout &storedWindow() { return window; }
 
-std::span<const ControlSpec> storedControls() { return controls; }
+std::span<const ControlLayout> storedControls() { return controls; }

@@ -33,14 +33,14 @@ enum ControlSetting : unsigned {
     CustomCursor = 1u << 7,
 };
 
-struct SaveDialogSpec {
+struct SaveDialogLayout {
     const char16_t *dialogTitle;
     const char16_t *fileName;
     const char16_t *filter;
     const char16_t *defaultExt;
 };
 
-struct ControlSpec {
+struct ControlLayout {
     const char *name;
     ControlKind kind;
     int left, top, width, height; // pixels, in the container's client area
@@ -54,10 +54,10 @@ struct ControlSpec {
     const char *container = nullptr; // the window, unless named
     std::array<const char16_t *, 4> items = {};
     int interval = 0;
-    const SaveDialogSpec *dialog = nullptr;
+    const SaveDialogLayout *dialog = nullptr;
 };
 
-struct WindowSpec {
+struct WindowLayout {
     int clientWidth, clientHeight;
     int leadingSpaces;
     const char *title;
@@ -68,7 +68,7 @@ struct WindowSpec {
     double fontPoints;
 };
 
-const WindowSpec &storedWindow();
+const WindowLayout &storedWindow();
 
 // In stored order: where controls overlap, the one stored earlier lies on top.
-std::span<const ControlSpec> storedControls();
+std::span<const ControlLayout> storedControls();
