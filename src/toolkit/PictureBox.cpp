@@ -95,12 +95,9 @@ void PictureBox::redrawImage()
     }
 }
 
-QImage PictureBox::Image() const
-{
-    if (autoRedraw_)
-        return image_;
-    return picture_;
-}
+const QImage &PictureBox::current() const { return autoRedraw_ ? image_ : picture_; }
+
+QImage PictureBox::Image() const { return current(); }
 
 double PictureBox::toPixels(float v) const
 {
@@ -111,7 +108,7 @@ float PictureBox::fromPixels(double v) const { return float(scaleMode_ == ScaleM
 
 ColorValue PictureBox::Point(float x, float y) const
 {
-    const QImage &source = autoRedraw_ ? image_ : picture_;
+    const QImage &source = current();
     const double px = std::floor(toPixels(x));
     const double py = std::floor(toPixels(y));
     if (!(px >= 0 && py >= 0 && px < source.width() && py < source.height()))
@@ -212,8 +209,11 @@ void PictureBox::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRect area = drawingArea();
     painter.setClipRect(event->rect());
-    const QImage &shown = autoRedraw_ ? image_ : picture_;
-    painter.fillRect(area, QColor::fromRgb(resolve(backColor_, palette())));
+    const QImage &shown = current();
+    // The back colour shows only where the image does not reach, as on a box
+    // without a picture; the board's own repaints skip it.
+    if (!QRect(area.topLeft(), shown.size()).contains(area))
+        painter.fillRect(area, QColor::fromRgb(resolve(backColor_, palette())));
     if (!shown.isNull())
         painter.drawImage(area.topLeft(), shown);
     if (border_ > 0) {

@@ -75,6 +75,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The persistent bitmap, or the picture where there is none.
+    const QImage &current() const;
     double toPixels(float v) const;
     float fromPixels(double v) const;
     QPointF pointerPosition(const QMouseEvent *event) const;
