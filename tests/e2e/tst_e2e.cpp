@@ -159,6 +159,16 @@ bool chalkAlong(const QImage &screen, QPoint a, QPoint b)
     return true;
 }
 
+// What changed that is not chalk within a pixel of the pointer's path.
+QList<QPoint> strayFrom(const QList<QPoint> &path, const QImage &before, const QImage &after)
+{
+    QList<QPoint> stray;
+    for (const QPoint &p : changedPixels(before, after))
+        if (!isChalk(after, p) || distanceToPath(p, path) > 1.0)
+            stray << p;
+    return stray;
+}
+
 QString listed(const QList<QPoint> &points)
 {
     QStringList texts;
@@ -192,6 +202,12 @@ class TestEndToEnd : public QObject {
     {
         if (x->waitForScreen(ready).isNull())
             return {};
+        return parkedScreen();
+    }
+
+    // The settled screen with the pointer parked; null if either failed.
+    QImage parkedScreen()
+    {
         if (!x->moveTo(parking()))
             return {};
         return x->settledScreenshot();
@@ -229,8 +245,7 @@ private slots:
         const ScreenBoard board = boardOf(x->windowGeometry(), 1);
         QVERIFY(QRect(QPoint(0, 0), X11Session::ScreenSize).contains(board.rect()));
         QVERIFY(!board.rect().contains(parking()));
-        SESSION_OK(x->moveTo(parking()));
-        const QImage before = x->settledScreenshot();
+        const QImage before = parkedScreen();
         QVERIFY2(!before.isNull(), qPrintable(x->errorString()));
 
         // A wave across the board in steps of a few pixels, at a hand's pace.
@@ -251,10 +266,7 @@ private slots:
             QVERIFY2(chalkAlong(after, path[i - 1], path[i]),
                      qPrintable(QStringLiteral("a gap in the line after step %1").arg(i)));
 
-        QList<QPoint> stray;
-        for (const QPoint &p : changedPixels(before, after))
-            if (!isChalk(after, p) || distanceToPath(p, path) > 1.0)
-                stray << p;
+        const QList<QPoint> stray = strayFrom(path, before, after);
         QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("painted off the pointer's path: ") + listed(stray)));
         SESSION_OK(x->programRunning());
     }
@@ -264,8 +276,7 @@ private slots:
         SESSION_OK(x->launch(Program, WindowName));
         QCOMPARE(x->windowGeometry().size(), ClientSize);
         const ScreenBoard board = boardOf(x->windowGeometry(), 1);
-        SESSION_OK(x->moveTo(parking()));
-        const QImage before = x->settledScreenshot();
+        const QImage before = parkedScreen();
         QVERIFY2(!before.isNull(), qPrintable(x->errorString()));
 
         // Sent in one burst, so moves queue up while the board paints. A dropped
@@ -283,10 +294,7 @@ private slots:
                 cut << p;
         QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("corners cut at ") + listed(cut)));
 
-        QList<QPoint> stray;
-        for (const QPoint &p : changedPixels(before, after))
-            if (!isChalk(after, p) || distanceToPath(p, corners) > 1.0)
-                stray << p;
+        const QList<QPoint> stray = strayFrom(corners, before, after);
         QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("painted off the pointer's path: ") + listed(stray)));
         SESSION_OK(x->programRunning());
     }
@@ -310,8 +318,7 @@ private slots:
         for (const QPoint &p : clicks)
             QVERIFY(shown.contains(p));
 
-        SESSION_OK(x->moveTo(parking()));
-        const QImage before = x->settledScreenshot();
+        const QImage before = parkedScreen();
         QVERIFY2(!before.isNull(), qPrintable(x->errorString()));
         SESSION_OK(x->click(clicks[0]));
         SESSION_OK(x->click(clicks[1]));
@@ -336,8 +343,7 @@ private slots:
         SESSION_OK(x->launch(Program, WindowName));
         QCOMPARE(x->windowGeometry().size(), ClientSize);
         const ScreenBoard board = boardOf(x->windowGeometry(), 1);
-        SESSION_OK(x->moveTo(parking()));
-        const QImage before = x->settledScreenshot();
+        const QImage before = parkedScreen();
         QVERIFY2(!before.isNull(), qPrintable(x->errorString()));
 
         constexpr int Row = 100, From = 100, To = 400;
@@ -383,8 +389,7 @@ private slots:
         QCOMPARE(x->windowGeometry().size(), ClientSize);
         const ScreenBoard board = boardOf(x->windowGeometry(), 1);
         SESSION_OK(x->chooseListItem(x->windowGeometry().topLeft() + SizeBoxArrow, VeryBigSize, SizeCount));
-        SESSION_OK(x->moveTo(parking()));
-        const QImage before = x->settledScreenshot();
+        const QImage before = parkedScreen();
         QVERIFY2(!before.isNull(), qPrintable(x->errorString()));
 
         // A level leg and an upright one, each measured across.
@@ -415,8 +420,7 @@ private slots:
         SESSION_OK(x->launch(Program, WindowName));
         QCOMPARE(x->windowGeometry().size(), ClientSize);
         const ScreenBoard board = boardOf(x->windowGeometry(), 1);
-        SESSION_OK(x->moveTo(parking()));
-        const QImage start = x->settledScreenshot();
+        const QImage start = parkedScreen();
         QVERIFY2(!start.isNull(), qPrintable(x->errorString()));
 
         const QList<QPoint> plainStroke{board.toScreen({100, 60}), board.toScreen({300, 300})};
