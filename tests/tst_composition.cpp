@@ -36,9 +36,7 @@ class TestComposition : public QObject {
     // Saves through the save button and reads the file back by its bytes.
     QImage save(const QString &name = QStringLiteral("board.bmp"))
     {
-        fakes->answer = pathOf(name);
-        fakes->messages.clear();
-        mouse->click(form->Button2);
+        fakes->pressSave(*mouse, pathOf(name));
         if (fakes->messages.size() != 1)
             qWarning() << "messages of the save:" << fakes->messages;
         return BmpFile::read(pathOf(name)).pixels();

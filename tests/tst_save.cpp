@@ -68,12 +68,7 @@ class TestSave : public QObject {
 
     QString pathOf(const QString &name) const { return dir->filePath(name); }
 
-    void pressSave(const std::optional<QString> &answer)
-    {
-        fakes->answer = answer;
-        fakes->messages.clear();
-        mouse->click(form->Button2);
-    }
+    void pressSave(const std::optional<QString> &answer) { fakes->pressSave(*mouse, answer); }
 
     bool noticeShown() const { return form->Label3->isVisible(); }
 

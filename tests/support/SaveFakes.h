@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Form1.h"
+#include "support/FormDriver.h"
 
 #include <QStringList>
 #include <functional>
@@ -17,6 +18,7 @@ struct SaveFakes {
     std::function<void(const QString &prompt)> whileMessageOpen;
 
     explicit SaveFakes(Form1 &form)
+        : form_(form)
     {
         form.CommonDialog1->setChooser([this](const toolkit::CommonDialog::Settings &s) {
             dialogsShown.append(s);
@@ -30,6 +32,19 @@ struct SaveFakes {
                 whileMessageOpen(prompt);
         });
     }
+
+    // Clicks the save button with the dialog answering `dialogAnswer`; `messages`
+    // then holds this press's boxes only.
+    void pressSave(FormDriver &mouse, const std::optional<QString> &dialogAnswer)
+    {
+        answer = dialogAnswer;
+        messages.clear();
+        mouse.click(form_.Button2);
+    }
+
     SaveFakes(const SaveFakes &) = delete;
     SaveFakes &operator=(const SaveFakes &) = delete;
+
+private:
+    Form1 &form_;
 };
