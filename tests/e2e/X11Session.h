@@ -48,8 +48,10 @@ public:
     [[nodiscard]] bool press(int button = 1);
     [[nodiscard]] bool release(int button = 1);
     [[nodiscard]] bool click(QPoint at, int button = 1);
-    // Letters outside the keyboard's map are typed by remapping a key for each;
-    // a program under load needs time between them to see each new map.
+    // xdotool types a letter missing from the keyboard map by remapping a spare key
+    // for it; a program that reads the map only after it has changed back loses the
+    // letter. A pause between letters, and a machine not busy with other tests (the
+    // end-to-end tests run alone), give the program time to read each map.
     [[nodiscard]] bool type(const QString &text, int delayMs = 12);
     [[nodiscard]] bool key(const QString &keys);
     // Presses the left button at the first point, moves through the others and

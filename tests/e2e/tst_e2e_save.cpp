@@ -46,10 +46,7 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        // "دفتر کلاس": xdotool types a letter missing from the keyboard map by mapping
-        // a spare key to it, and the same letter twice in a row of such letters can
-        // be lost, so no letter repeats.
-        const QString path = dir.filePath(QString::fromUtf16(u"\u062F\u0641\u062A\u0631 \u06A9\u0644\u0627\u0633.bmp"));
+        const QString path = dir.filePath(QString::fromUtf16(u"\u062A\u062E\u062A\u0647 \u06A9\u0644\u0627\u0633.bmp"));
 
         X11Session x;
         SESSION_OK(x.start());
