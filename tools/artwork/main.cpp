@@ -25,41 +25,41 @@ constexpr int TrayTop = 466;
 class Output {
 public:
     explicit Output(const QString &dir)
-        : m_dir(dir)
+        : dir_(dir)
     {
     }
 
-    void bmp(const QString &name, const QImage &image) { record(name, writeBmp(image, m_dir.filePath(name))); }
-    void ico(const QString &name, const QImage &image) { record(name, writeIco(image, m_dir.filePath(name))); }
+    void bmp(const QString &name, const QImage &image) { record(name, writeBmp(image, dir_.filePath(name))); }
+    void ico(const QString &name, const QImage &image) { record(name, writeIco(image, dir_.filePath(name))); }
 
     // The resource file sits next to the pictures' directory.
     bool writeResourceFile() const
     {
-        QFile file(m_dir.absolutePath() + QStringLiteral(".qrc"));
+        QFile file(dir_.absolutePath() + QStringLiteral(".qrc"));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
             return false;
         QTextStream out(&file);
         out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
-        for (const QString &name : m_names)
-            out << "    <file alias=\"" << name << "\">" << m_dir.dirName() << '/' << name << "</file>\n";
+        for (const QString &name : names_)
+            out << "    <file alias=\"" << name << "\">" << dir_.dirName() << '/' << name << "</file>\n";
         out << "</qresource>\n</RCC>\n";
         return out.status() == QTextStream::Ok;
     }
 
-    bool ok() const { return m_ok; }
+    bool ok() const { return ok_; }
 
 private:
     void record(const QString &name, bool written)
     {
         if (!written)
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(m_dir.filePath(name)));
-        m_ok = m_ok && written;
-        m_names << name;
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(dir_.filePath(name)));
+        ok_ = ok_ && written;
+        names_ << name;
     }
 
-    QDir m_dir;
-    QStringList m_names;
-    bool m_ok = true;
+    QDir dir_;
+    QStringList names_;
+    bool ok_ = true;
 };
 
 } // namespace

@@ -16,20 +16,20 @@ inline std::uint64_t mix64(std::uint64_t z)
 class SplitMix64 {
 public:
     explicit SplitMix64(std::uint64_t seed)
-        : m_state(seed)
+        : state_(seed)
     {
     }
 
     std::uint64_t next()
     {
-        m_state += 0x9E3779B97F4A7C15ull;
-        return mix64(m_state);
+        state_ += 0x9E3779B97F4A7C15ull;
+        return mix64(state_);
     }
     double uniform() { return double(next() >> 11) * 0x1.0p-53; } // [0, 1)
     double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
 
 private:
-    std::uint64_t m_state;
+    std::uint64_t state_;
 };
 
 // Smooth value noise in [-1, 1]: random values on an integer lattice,
