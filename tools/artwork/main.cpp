@@ -1,5 +1,7 @@
 // Draws every picture Dravolin ships with and the resource file listing them.
-// Usage: make_artwork <output directory>
+// Usage: make_artwork DIR, which writes the pictures into DIR, the resource
+// file into DIR.qrc and the menu icon into DIR/../desktop/dravolin.png; run on
+// assets/pictures it redraws the committed pictures.
 
 #include "board_texture.h"
 #include "branding.h"
@@ -70,7 +72,11 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output directory>\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s DIR\n"
+                     "Writes the pictures into DIR, the resource file listing them into DIR.qrc\n"
+                     "and the application menu's icon into DIR/../desktop/dravolin.png.\n",
+                     argv[0]);
         return 2;
     }
     if (!QDir().mkpath(QString::fromLocal8Bit(argv[1]))) {
