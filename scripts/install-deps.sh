@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make clang-format qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev
-    fonts-noto-core
+    fonts-noto-core fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
 )
 

@@ -4,6 +4,7 @@
 #include "noise.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,10 +15,11 @@
 namespace {
 
 constexpr char Name[] = "Dravolin";
+constexpr char LetteringFamily[] = "DejaVu Sans";
 
 QFont letteringFont(int pixelSize)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(QString::fromLatin1(LetteringFamily));
     font.setBold(true);
     font.setPixelSize(pixelSize);
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -72,6 +74,8 @@ QPainterPath textPath(const QString &text, const QFont &font, QPointF centre, qr
 }
 
 } // namespace
+
+bool letteringFontInstalled() { return QFontInfo(letteringFont(19)).family() == QLatin1String(LetteringFamily); }
 
 QImage makeBanner()
 {
@@ -164,7 +168,7 @@ QImage makeWindowIcon(const QImage &background)
     roof.lineTo(720, 228);
     drawChalk(image, roof, QColor::fromRgb(ChalkPink), 8, 0x400Full);
 
-    QFont digits(QStringLiteral("DejaVu Sans"));
+    QFont digits(QString::fromLatin1(LetteringFamily));
     digits.setPixelSize(78);
     QPainterPath sum;
     sum.addText(110, 340, digits, QString::fromUtf8("۲ + ۳ = ۵"));

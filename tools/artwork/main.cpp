@@ -83,6 +83,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
+    if (!letteringFontInstalled()) {
+        std::fprintf(stderr, "the DejaVu Sans font is not installed (Debian: fonts-dejavu-core)\n");
+        return 1;
+    }
     Output out(QString::fromLocal8Bit(argv[1]));
 
     // The board runs on below the program's board rectangle, down behind the tray.
