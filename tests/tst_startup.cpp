@@ -1,14 +1,50 @@
 // The main window as it opens: its settings, its controls as stored, and the
 // state in which every procedure finds it.
 #include "app/Form1.h"
+#include "app/LayoutBuilder.h"
 #include "assets/texts.h"
 
 #include <QTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace toolkit;
 
 namespace {
 QString t(const char16_t *s) { return QString::fromUtf16(s); }
+
+// Builds `rows` in a child process; what it wrote to stderr if it was stopped by
+// an abort, or nothing if it went on.
+std::optional<QByteArray> buildingAborts(std::span<const ControlLayout> rows)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeEnds[1], STDERR_FILENO);
+        // QTest's own handlers would report the abort as this test's crash.
+        qInstallMessageHandler(nullptr);
+        ::signal(SIGABRT, SIG_DFL);
+        QWidget window;
+        Form1Controls members;
+        buildControls(window, members, rows);
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    QByteArray said;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, n);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT)
+        return said;
+    return std::nullopt;
+}
 } // namespace
 
 class TestStartup : public QObject {
@@ -121,6 +157,63 @@ private slots:
         QCOMPARE(w->geometry(), geometry);
         QCOMPARE(!w->isHidden(), shown);
         QCOMPARE(w->isVisible(), shown && name != QLatin1String("Image4")); // Picture14 is hidden
+    }
+
+    void theStoredRowsFillEveryControl()
+    {
+        Form1 form;
+        const QList<QObject *> named = form.findChildren<QObject *>(Qt::FindDirectChildrenOnly)
+            + form.Picture1->children() + form.Picture14->children();
+        for (const ControlLayout &row : storedControls()) {
+            const QObject *control = std::visit([&](auto member) -> QObject * { return form.*member; }, row.member);
+            QVERIFY2(control, row.name);
+            QCOMPARE(control->objectName(), QLatin1String(row.name));
+            QVERIFY(named.contains(const_cast<QObject *>(control)));
+        }
+    }
+
+    void aFaultyLayoutStopsTheProgramSayingWhere_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QByteArray>("message");
+        QTest::addRow("container stored after its control")
+            << 0 << QByteArray("Image4 lies in a container stored after it");
+        QTest::addRow("one member filled twice")
+            << 1 << QByteArray("Label2 fills a member that another row has filled");
+        QTest::addRow("row without a name") << 2 << QByteArray("a row names no control");
+    }
+    void aFaultyLayoutStopsTheProgramSayingWhere()
+    {
+        QFETCH(int, fault);
+        QFETCH(QByteArray, message);
+        std::vector<ControlLayout> rows;
+        switch (fault) {
+        case 0:
+            rows = {{.name = "Image4",
+                     .member = &Form1Controls::Image4,
+                     .left = 0,
+                     .top = 0,
+                     .width = 20,
+                     .height = 20,
+                     .container = &Form1Controls::Picture14},
+                    {.name = "Picture14",
+                     .member = &Form1Controls::Picture14,
+                     .left = 0,
+                     .top = 0,
+                     .width = 40,
+                     .height = 40}};
+            break;
+        case 1:
+            rows = {{.name = "Label1", .member = &Form1Controls::Label1, .left = 0, .top = 0, .width = 9, .height = 9},
+                    {.name = "Label2", .member = &Form1Controls::Label1, .left = 0, .top = 9, .width = 9, .height = 9}};
+            break;
+        case 2:
+            rows = {{.name = nullptr, .member = &Form1Controls::Label1, .left = 0, .top = 0, .width = 9, .height = 9}};
+            break;
+        }
+        const std::optional<QByteArray> said = buildingAborts(rows);
+        QVERIFY2(said, "the program went on");
+        QVERIFY2(said->contains(message), said->constData());
     }
 
     void stackingAndHiddenStores()

@@ -1,68 +1,28 @@
 #pragma once
 
+#include "Form1Controls.h"
 #include "toolkit/Colour.h"
-#include "toolkit/ComboBox.h"
-#include "toolkit/CommonDialog.h"
-#include "toolkit/Controls.h"
 #include "toolkit/MessageBox.h"
-#include "toolkit/PictureBox.h"
 #include "toolkit/Shell.h"
-#include "toolkit/Timer.h"
 
 #include <QImage>
 #include <QWidget>
 
 class Form2;
+struct ChalkColour;
 
-// The main window. Its controls carry the names of the stored layout, its state
-// lives in their properties and in four members, and its event procedures are
-// members named after the control and the event. The procedures are defined
+// The main window. Its controls (Form1Controls) carry the names of the stored
+// layout, its state lives in their properties and in four members, and its event
+// procedures are members named after the control and the event. The procedures are defined
 // beside the subsystem they belong to (board/, save/).
-class Form1 : public QWidget {
+class Form1 : public QWidget, public Form1Controls {
     Q_OBJECT
 public:
     explicit Form1(QWidget *parent = nullptr);
 
-    // The window's background picture and its persistent bitmap, which holds it.
+    // The window's background picture, which nothing draws on, and Point on it.
     const QImage &Picture() const { return picture_; }
     toolkit::ColorValue Point(float x, float y) const;
-
-    // Controls, in stored order.
-    toolkit::PushButton *Button2 = nullptr;
-    toolkit::PushButton *Button1 = nullptr;
-    toolkit::PictureBox *Picture99 = nullptr;
-    toolkit::PictureBox *Picture55 = nullptr;
-    toolkit::PictureBox *pin = nullptr;
-    toolkit::PictureBox *za = nullptr;
-    toolkit::PictureBox *ab = nullptr;
-    toolkit::PictureBox *sef = nullptr;
-    toolkit::PictureBox *Picture14 = nullptr;
-    toolkit::ImageBox *Image4 = nullptr;
-    toolkit::PictureBox *Picture13 = nullptr;
-    toolkit::PictureBox *Picture12 = nullptr;
-    toolkit::PictureBox *Picture11 = nullptr;
-    toolkit::PictureBox *Picture10 = nullptr;
-    toolkit::PictureBox *Picture9 = nullptr;
-    toolkit::CheckBox *Check1 = nullptr;
-    toolkit::PictureBox *Picture8 = nullptr;
-    toolkit::Timer *Timer1 = nullptr;
-    toolkit::PictureBox *Picture5 = nullptr;
-    toolkit::PictureBox *Picture6 = nullptr;
-    toolkit::PictureBox *Picture4 = nullptr;
-    toolkit::PictureBox *Picture3 = nullptr;
-    toolkit::CommandButton *Command2 = nullptr;
-    toolkit::CommandButton *Command1 = nullptr;
-    toolkit::PictureBox *Picture2 = nullptr;
-    toolkit::ComboBox *Combo1 = nullptr;
-    toolkit::PictureBox *Picture1 = nullptr;
-    toolkit::CommonDialog *CommonDialog1 = nullptr;
-    toolkit::PictureBox *Picture7 = nullptr;
-    toolkit::ImageBox *Image2 = nullptr;
-    toolkit::ImageBox *Image1 = nullptr;
-    toolkit::Label *Label3 = nullptr;
-    toolkit::Label *Label2 = nullptr;
-    toolkit::Label *Label1 = nullptr;
-    toolkit::ImageBox *Image3 = nullptr;
 
     // Platform services, replaceable in tests.
     toolkit::MessageBox messageBox{this};
@@ -116,12 +76,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void bindControls();
     void wireEvents();
 
     // The selection that the four swatches share (board/ChalkColours.cpp).
-    void selectChalk(const toolkit::PictureBox *swatch, const char16_t *colourName,
-                     const toolkit::PictureBox *cursorHolder, const toolkit::PictureBox *iconHolder);
+    void selectChalk(const ChalkColour &chalk);
 
     QImage picture_;
 

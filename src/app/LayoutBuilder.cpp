@@ -1,15 +1,15 @@
 #include "LayoutBuilder.h"
 
+#include "Form1Controls.h"
 #include "StoredPictures.h"
-#include "toolkit/ComboBox.h"
-#include "toolkit/CommonDialog.h"
-#include "toolkit/Controls.h"
-#include "toolkit/PictureBox.h"
-#include "toolkit/Timer.h"
 
 #include <QIcon>
 #include <QPixmap>
 #include <QWidget>
+
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 using namespace toolkit;
 
@@ -24,107 +24,93 @@ void place(QWidget &w, const ControlLayout &c)
         w.setLayoutDirection(Qt::RightToLeft);
 }
 
-QWidget *makePictureBox(QWidget *parent, const ControlLayout &c)
+void configure(PictureBox &box, const ControlLayout &c)
 {
-    auto *box = new PictureBox(parent);
-    place(*box, c);
-    box->setBorder(!(c.settings & NoBorder));
-    box->setScaleMode(c.settings & PixelScale ? ScaleMode::Pixels : ScaleMode::Twips);
+    box.setBorder(!(c.settings & NoBorder));
+    box.setScaleMode(c.settings & PixelScale ? ScaleMode::Pixels : ScaleMode::Twips);
     if (c.backColor)
-        box->setBackColor(*c.backColor);
-    box->setAutoRedraw(c.settings & AutoRedraw);
-    box->setAutoSize(c.settings & AutoSize);
+        box.setBackColor(*c.backColor);
+    box.setAutoRedraw(c.settings & AutoRedraw);
+    box.setAutoSize(c.settings & AutoSize);
     if (c.picture)
-        box->setPicture(storedPicture(c.picture));
+        box.setPicture(storedPicture(c.picture));
     if (c.mouseIcon)
-        box->setMouseIcon(storedPicture(c.mouseIcon));
+        box.setMouseIcon(storedPicture(c.mouseIcon));
     if (c.settings & CustomCursor)
-        box->setMousePointer(toolkit::CustomPointer);
-    return box;
+        box.setMousePointer(toolkit::CustomPointer);
 }
 
-QWidget *makeImageBox(QWidget *parent, const ControlLayout &c)
+void configure(ImageBox &image, const ControlLayout &c)
 {
-    auto *image = new ImageBox(parent);
-    place(*image, c);
-    image->setStretch(c.settings & Stretch);
+    image.setStretch(c.settings & Stretch);
     if (c.picture)
-        image->setPicture(storedPicture(c.picture));
-    return image;
+        image.setPicture(storedPicture(c.picture));
 }
 
-QWidget *makeLabel(QWidget *parent, const ControlLayout &c)
+void configure(Label &label, const ControlLayout &c)
 {
-    auto *label = new Label(parent);
-    place(*label, c);
-    label->setCaption(text(c.text));
+    label.setCaption(text(c.text));
     if (c.settings & Centred)
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    return label;
+        label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
-QWidget *makeCheckBox(QWidget *parent, const ControlLayout &c)
+void configure(CheckBox &check, const ControlLayout &c)
 {
-    auto *check = new CheckBox(parent);
-    place(*check, c);
-    check->setText(text(c.text));
-    check->setColours(c.backColor.value_or(SysButtonFace), c.foreColor.value_or(SysWindowText));
-    return check;
+    check.setText(text(c.text));
+    check.setColours(c.backColor.value_or(SysButtonFace), c.foreColor.value_or(SysWindowText));
 }
 
-QWidget *makeComboBox(QWidget *parent, const ControlLayout &c)
+void configure(ComboBox &combo, const ControlLayout &c)
 {
-    auto *combo = new ComboBox(parent);
-    place(*combo, c);
     for (const char16_t *item : c.items) {
         if (item)
-            combo->addItem(text(item));
+            combo.addItem(text(item));
     }
-    combo->setCurrentIndex(-1);
-    combo->setText(text(c.text));
-    return combo;
+    combo.setCurrentIndex(-1);
+    combo.setText(text(c.text));
 }
 
-QWidget *makeCommandButton(QWidget *parent, const ControlLayout &c)
+void configure(CommandButton &button, const ControlLayout &c)
 {
-    auto *button = new CommandButton(parent);
-    place(*button, c);
     if (c.picture)
-        button->setPicture(storedPicture(c.picture));
-    return button;
+        button.setPicture(storedPicture(c.picture));
 }
 
-QWidget *makePushButton(QWidget *parent, const ControlLayout &c)
+void configure(PushButton &button, const ControlLayout &c)
 {
-    auto *button = new PushButton(parent);
-    place(*button, c);
-    button->setText(text(c.text));
+    button.setText(text(c.text));
     if (c.foreColor)
-        button->setForeColor(*c.foreColor);
-    return button;
+        button.setForeColor(*c.foreColor);
 }
 
-QObject *make(QWidget &window, QWidget *parent, const ControlLayout &c)
+template<class Control> Control *create(QWidget &, QWidget *parent, const ControlLayout &c)
 {
-    switch (c.kind) {
-    case ControlKind::PictureBox: return makePictureBox(parent, c);
-    case ControlKind::ImageBox: return makeImageBox(parent, c);
-    case ControlKind::Label: return makeLabel(parent, c);
-    case ControlKind::CheckBox: return makeCheckBox(parent, c);
-    case ControlKind::ComboBox: return makeComboBox(parent, c);
-    case ControlKind::CommandButton: return makeCommandButton(parent, c);
-    case ControlKind::PushButton: return makePushButton(parent, c);
-    case ControlKind::Timer: {
-        auto *timer = new Timer(&window);
-        timer->setInterval(c.interval);
-        return timer;
-    }
-    case ControlKind::SaveDialog:
-        return new CommonDialog(parent,
-                                {text(c.dialog->dialogTitle), text(c.dialog->fileName), text(c.dialog->filter),
-                                 text(c.dialog->defaultExt)});
-    }
-    return nullptr;
+    auto *control = new Control(parent);
+    place(*control, c);
+    configure(*control, c);
+    control->setVisible(c.shown);
+    return control;
+}
+
+template<> Timer *create<Timer>(QWidget &window, QWidget *, const ControlLayout &c)
+{
+    auto *timer = new Timer(&window);
+    timer->setInterval(c.interval);
+    return timer;
+}
+
+template<> CommonDialog *create<CommonDialog>(QWidget &, QWidget *parent, const ControlLayout &c)
+{
+    return new CommonDialog(
+        parent,
+        {text(c.dialog->dialogTitle), text(c.dialog->fileName), text(c.dialog->filter), text(c.dialog->defaultExt)});
+}
+
+// A fault in the stored layout leaves the window without a control that its
+// procedures rely on, in any build: stop at once, saying which.
+[[noreturn]] void layoutFault(const char *name, const char *what)
+{
+    qFatal("stored layout: %s %s", name ? name : "a row", what);
 }
 
 } // namespace
@@ -148,18 +134,27 @@ QImage buildWindow(QWidget &window, const WindowLayout &stored)
     return storedPicture(stored.picture);
 }
 
-void buildControls(QWidget &window, std::span<const ControlLayout> controls)
+void buildControls(QWidget &window, Form1Controls &members, std::span<const ControlLayout> controls)
 {
     std::vector<QWidget *> stacked;
     for (const ControlLayout &c : controls) {
-        QWidget *parent = c.container ? window.findChild<QWidget *>(QLatin1String(c.container)) : &window;
-        Q_ASSERT_X(parent, "buildControls", c.name);
-        QObject *control = make(window, parent, c);
-        control->setObjectName(QLatin1String(c.name));
-        if (auto *widget = qobject_cast<QWidget *>(control)) {
-            widget->setVisible(c.shown);
-            stacked.push_back(widget);
-        }
+        if (!c.name)
+            layoutFault(c.name, "names no control");
+        QWidget *parent = &window;
+        if (c.container && !(parent = members.*c.container))
+            layoutFault(c.name, "lies in a container stored after it");
+        std::visit(
+            [&](auto member) {
+                auto *&control = members.*member;
+                using Control = std::remove_pointer_t<std::remove_reference_t<decltype(control)>>;
+                if (control)
+                    layoutFault(c.name, "fills a member that another row has filled");
+                control = create<Control>(window, parent, c);
+                control->setObjectName(QLatin1String(c.name));
+                if constexpr (std::is_base_of_v<QWidget, Control>)
+                    stacked.push_back(control);
+            },
+            c.member);
     }
     // Earlier stored controls lie on top of later ones.
     for (auto it = stacked.rbegin(); it != stacked.rend(); ++it)

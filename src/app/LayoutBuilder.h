@@ -10,5 +10,7 @@ class QWidget;
 // Applies the window's stored settings and returns its background picture.
 QImage buildWindow(QWidget &window, const WindowLayout &stored);
 
-// Creates the stored controls as children of `window`, named as stored.
-void buildControls(QWidget &window, std::span<const ControlLayout> controls);
+// Creates the stored controls as children of `window`, named as stored, and fills
+// the member of `members` that each one names. Stops the program on a row that
+// names no control, fills a member twice or lies in a container not yet built.
+void buildControls(QWidget &window, Form1Controls &members, std::span<const ControlLayout> controls);

@@ -5,21 +5,31 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <variant>
+
+struct Form1Controls;
+namespace toolkit {
+class CheckBox;
+class ComboBox;
+class CommandButton;
+class CommonDialog;
+class ImageBox;
+class Label;
+class PictureBox;
+class PushButton;
+class Timer;
+} // namespace toolkit
 
 // The main window as stored: its own settings and its controls, as data. The
 // program computes no place, size, text or picture at start.
 
-enum class ControlKind {
-    PushButton,
-    PictureBox,
-    ImageBox,
-    Label,
-    CheckBox,
-    ComboBox,
-    CommandButton,
-    Timer,
-    SaveDialog
-};
+// The member of the main window that a stored control fills; its type is the
+// control's kind.
+using ControlMember = std::variant<toolkit::PushButton * Form1Controls::*, toolkit::PictureBox * Form1Controls::*,
+                                   toolkit::ImageBox * Form1Controls::*, toolkit::Label * Form1Controls::*,
+                                   toolkit::CheckBox * Form1Controls::*, toolkit::ComboBox * Form1Controls::*,
+                                   toolkit::CommandButton * Form1Controls::*, toolkit::Timer * Form1Controls::*,
+                                   toolkit::CommonDialog * Form1Controls::*>;
 
 // Settings a control stores beyond place, size and texts.
 enum ControlSetting : unsigned {
@@ -42,7 +52,7 @@ struct SaveDialogLayout {
 
 struct ControlLayout {
     const char *name;
-    ControlKind kind;
+    ControlMember member;
     int left, top, width, height; // pixels, in the container's client area
     bool shown = true;
     const char16_t *text = nullptr; // caption, field text or button text
@@ -51,7 +61,7 @@ struct ControlLayout {
     unsigned settings = 0;
     std::optional<toolkit::ColorValue> backColor = {};
     std::optional<toolkit::ColorValue> foreColor = {};
-    const char *container = nullptr; // the window, unless named
+    toolkit::PictureBox *Form1Controls::*container = nullptr; // the window, unless given
     std::array<const char16_t *, 4> items = {};
     int interval = 0;
     const SaveDialogLayout *dialog = nullptr;
