@@ -5,6 +5,7 @@
 #include "toolkit/CommonDialog.h"
 #include "toolkit/Controls.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/PaletteColours.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/Shell.h"
 #include "toolkit/Timer.h"
@@ -114,6 +115,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void bindControls();
@@ -124,6 +126,7 @@ private:
                      const toolkit::PictureBox *cursorHolder, const toolkit::PictureBox *iconHolder);
 
     QImage picture_;
+    toolkit::PaletteColours colours_; // the back colour
 
     // The hidden composition window, created by the first save; a child of this window.
     Form2 &form2();
