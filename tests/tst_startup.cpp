@@ -12,7 +12,6 @@ using namespace toolkit;
 
 namespace {
 QString t(const char16_t *s) { return QString::fromUtf16(s); }
-
 } // namespace
 
 class TestStartup : public QObject {
@@ -170,7 +169,7 @@ private slots:
         QCOMPARE(shown.pixel(check.topRight() + QPoint(0, 1)), base.rgb());
         QVERIFY(showsColour(shown, check, text.rgb()));
         QVERIFY(!showsColour(shown, check, qRgb(0, 0, 0))); // the text as it was
-        for (const QWidget *button : {static_cast<QWidget *>(form.Button1), static_cast<QWidget *>(form.Button2)}) {
+        for (const PushButton *button : {form.Button1, form.Button2}) {
             QVERIFY(showsColour(shown, button->geometry(), qRgb(0, 0, 0)));
             QVERIFY(!showsColour(shown, button->geometry(), buttonText.rgb()));
         }
