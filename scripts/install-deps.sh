@@ -7,7 +7,8 @@ packages=(
     cmake g++ make clang-format qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev
     fonts-noto-core fonts-dejavu-core
-    xvfb xauth xdotool x11-utils imagemagick
+    libxcb1-dev pkg-config
+    xvfb xauth xdotool x11-utils imagemagick openbox
 )
 
 missing=()

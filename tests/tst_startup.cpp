@@ -3,7 +3,10 @@
 #include "app/Form1.h"
 #include "app/LayoutBuilder.h"
 #include "assets/texts.h"
+#include "support/TextColour.h"
 
+#include <QApplication>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <csignal>
@@ -234,6 +237,35 @@ private slots:
         // Hidden boxes smaller than their picture keep it whole.
         QCOMPARE(form.Picture9->Picture().size(), QSize(802, 421));
         QCOMPARE(form.Picture99->Picture().size(), QSize(802, 421));
+    }
+
+    void storedSystemColoursFollowAPaletteChange()
+    {
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QPalette original = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
+        QPalette scheme = original;
+        const QColor highlightText(0x20, 0x60, 0xA0), base(0xFF, 0xE0, 0xC0), text(0xC0, 0, 0), buttonText(0, 0xA0, 0);
+        scheme.setColor(QPalette::HighlightedText, highlightText); // the window's back colour
+        scheme.setColor(QPalette::Base, base); // Check1's back colour
+        scheme.setColor(QPalette::Text, text); // Check1's text
+        scheme.setColor(QPalette::ButtonText, buttonText); // not the buttons': theirs is RGB black
+        QApplication::setPalette(scheme);
+        // Qt hands the widgets a new application palette through the event queue.
+        QTRY_COMPARE(form.palette().color(QPalette::HighlightedText), highlightText);
+
+        const QImage shown = form.grab().toImage();
+        QCOMPARE(shown.pixel(955, 490), highlightText.rgb()); // the panel's ground
+        const QRect check = form.Check1->geometry();
+        QCOMPARE(shown.pixel(check.topRight() + QPoint(0, 1)), base.rgb());
+        QVERIFY(showsColour(shown, check, text.rgb()));
+        QVERIFY(!showsColour(shown, check, qRgb(0, 0, 0))); // the text as it was
+        for (const PushButton *button : {form.Button1, form.Button2}) {
+            QVERIFY(showsColour(shown, button->geometry(), qRgb(0, 0, 0)));
+            QVERIFY(!showsColour(shown, button->geometry(), buttonText.rgb()));
+        }
     }
 
     void clicksOnTheFrameTitleAndLabelsChangeNothing()

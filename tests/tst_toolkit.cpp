@@ -1,5 +1,6 @@
 // The thin layer over Qt: colour values, picture boxes, cursors, the controls'
 // events, the timer under a modal box, the command-line runner and icon files.
+#include "support/TextColour.h"
 #include "toolkit/Colour.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Controls.h"
@@ -284,6 +285,30 @@ private slots:
         check.resize(73, 25);
         const QImage shown = check.grab().toImage();
         QCOMPARE(shown.pixel(72, 1) & 0xFFFFFFu, 0xFFE0E0u); // the window background, not the button face
+    }
+
+    void pushButtonTextFollowsThePaletteInASystemColourOnly_data()
+    {
+        QTest::addColumn<uint>("foreColor");
+        QTest::addColumn<QRgb>("shown");
+        QTest::addRow("window text") << uint(SysWindowText) << qRgb(0xC0, 0, 0);
+        QTest::addRow("RGB") << uint(Rgb(0, 0, 0xFF)) << qRgb(0, 0, 0xFF);
+    }
+    void pushButtonTextFollowsThePaletteInASystemColourOnly()
+    {
+        QFETCH(uint, foreColor);
+        QFETCH(QRgb, shown);
+        QWidget window;
+        auto *button = new PushButton(&window);
+        button->setText(QStringLiteral("Save"));
+        button->resize(89, 41);
+        button->setForeColor(foreColor);
+        QPalette scheme = window.palette();
+        scheme.setColor(QPalette::Text, QColor(0xC0, 0, 0));
+        window.setPalette(scheme);
+        const QImage painted = button->grab().toImage();
+        QVERIFY(showsColour(painted, painted.rect(), shown));
+        QVERIFY(!showsColour(painted, painted.rect(), qRgb(0, 0, 0)));
     }
 
     void comboClicksOnlyWhenAListItemIsChosen()

@@ -10,7 +10,7 @@
 Form1::Form1(QWidget *parent)
     : QWidget(parent)
 {
-    picture_ = buildWindow(*this, storedWindow());
+    picture_ = buildWindow(*this, storedWindow(), colours_);
     buildControls(*this, *this, storedControls());
     wireEvents();
     Form_Load();
@@ -29,6 +29,12 @@ void Form1::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, picture_);
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    colours_.follow(*this, *event);
+    QWidget::changeEvent(event);
 }
 
 void Form1::closeEvent(QCloseEvent *event)

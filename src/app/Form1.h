@@ -3,6 +3,7 @@
 #include "Form1Controls.h"
 #include "toolkit/Colour.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/PaletteColours.h"
 #include "toolkit/Shell.h"
 
 #include <QImage>
@@ -74,6 +75,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void wireEvents();
@@ -82,6 +84,7 @@ private:
     void selectChalk(const ChalkColour &chalk);
 
     QImage picture_;
+    toolkit::PaletteColours colours_; // the back colour
 
     // The hidden composition window, created by the first save; a child of this window.
     Form2 &form2();

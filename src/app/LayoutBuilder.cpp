@@ -115,7 +115,7 @@ template<> CommonDialog *create<CommonDialog>(QWidget &, QWidget *parent, const 
 
 } // namespace
 
-QImage buildWindow(QWidget &window, const WindowLayout &stored)
+QImage buildWindow(QWidget &window, const WindowLayout &stored, PaletteColours &colours)
 {
     // A fixed tool window with only a close button.
     window.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -127,9 +127,7 @@ QImage buildWindow(QWidget &window, const WindowLayout &stored)
     font.setPointSizeF(stored.fontPoints); // QFont's int constructor would round 8.25 down
     window.setFont(font);
     window.setLayoutDirection(Qt::LeftToRight);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(resolve(stored.backColor, palette)));
-    window.setPalette(palette);
+    colours.set(window, QPalette::Window, stored.backColor);
     window.setAutoFillBackground(true);
     return storedPicture(stored.picture);
 }

@@ -1,12 +1,19 @@
 #include "ShowCentred.h"
 
-#include <QGuiApplication>
+#include "FrameExtents.h"
+
 #include <QScreen>
 #include <QWidget>
 
 void showCentred(QWidget &window)
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
+    if (const QScreen *screen = window.screen()) {
+        // The client area goes where it lies inside the centred frame, so the
+        // window manager maps the window in place and nothing moves afterwards.
+        const QMargins frame = frameExtentsBeforeShow(window);
+        QRect outer = window.rect().marginsAdded(frame);
+        outer.moveCenter(screen->availableGeometry().center());
+        window.setGeometry(outer.marginsRemoved(frame));
+    }
     window.show();
 }

@@ -2,5 +2,6 @@
 
 class QWidget;
 
-// Shows a start-up window centred on the screen it opens on.
+// Shows a start-up window centred on the screen it opens on: the whole window,
+// with the frame that the window manager puts around it, if there is one.
 void showCentred(QWidget &window);

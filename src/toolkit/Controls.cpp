@@ -19,14 +19,18 @@ CheckBox::CheckBox(QWidget *parent)
 
 void CheckBox::setColours(ColorValue back, ColorValue fore)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor::fromRgb(resolve(back, p)));
-    p.setColor(QPalette::WindowText, QColor::fromRgb(resolve(fore, p)));
-    setPalette(p);
+    colours_.set(*this, QPalette::Window, back);
+    colours_.set(*this, QPalette::WindowText, fore);
     // Buttons fill with the button face by default; this one has a back colour.
     setBackgroundRole(QPalette::Window);
     setForegroundRole(QPalette::WindowText);
     setAutoFillBackground(true);
+}
+
+void CheckBox::changeEvent(QEvent *event)
+{
+    colours_.follow(*this, *event);
+    QCheckBox::changeEvent(event);
 }
 
 CommandButton::CommandButton(QWidget *parent)
@@ -48,11 +52,12 @@ PushButton::PushButton(QWidget *parent)
     connect(this, &QPushButton::clicked, this, &PushButton::Press);
 }
 
-void PushButton::setForeColor(ColorValue colour)
+void PushButton::setForeColor(ColorValue colour) { colours_.set(*this, QPalette::ButtonText, colour); }
+
+void PushButton::changeEvent(QEvent *event)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::ButtonText, QColor::fromRgb(resolve(colour, p)));
-    setPalette(p);
+    colours_.follow(*this, *event);
+    QPushButton::changeEvent(event);
 }
 
 ImageBox::ImageBox(QWidget *parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Colour.h"
+#include "PaletteColours.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -28,6 +29,12 @@ public:
 
 signals:
     void Click();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    PaletteColours colours_;
 };
 
 // A graphical command button: shows its picture, no caption.
@@ -54,6 +61,12 @@ public:
 
 signals:
     void Press();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    PaletteColours colours_;
 };
 
 // An image control: shows its picture, scaled to its size when Stretch is on.

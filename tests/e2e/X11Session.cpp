@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
@@ -35,6 +36,8 @@ QString describe(const QString &tool, const QStringList &args) { return (QString
 X11Session::~X11Session()
 {
     stop(program_);
+    stop(watch_);
+    stop(windowManager_);
     stop(server_);
 }
 
@@ -399,4 +402,197 @@ QImage X11Session::settledScreenshot(int timeoutMs)
         previous = std::move(screen);
     }
     return {};
+}
+
+bool X11Session::startWindowManager()
+{
+    if (!server_)
+        return fail(QStringLiteral("no X server for a window manager"));
+    // Its own settings and log, so that neither the user's nor the test's last run counts.
+    windowManagerHome_ = std::make_unique<QTemporaryDir>();
+    if (!windowManagerHome_->isValid())
+        return fail(QStringLiteral("no folder for openbox: ") + windowManagerHome_->errorString());
+    QProcessEnvironment environment = clientEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), windowManagerHome_->filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), windowManagerHome_->filePath(QStringLiteral("cache")));
+    windowManager_ = std::make_unique<QProcess>();
+    windowManager_->setProcessEnvironment(environment);
+    windowManager_->setProcessChannelMode(QProcess::MergedChannels);
+    endWithTestProcess(*windowManager_);
+    windowManager_->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!windowManager_->waitForStarted(5000))
+        return fail(QStringLiteral("openbox: ") + windowManager_->errorString());
+    // A manager announces itself on the root window once it has taken the screen.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        if (windowManager_->state() == QProcess::NotRunning)
+            return fail(QStringLiteral("openbox ended: ") + QString::fromLocal8Bit(windowManager_->readAll()));
+        QByteArray output;
+        if (!run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
+                 &output))
+            return false;
+        if (output.contains("window id #"))
+            return true;
+        QThread::msleep(50);
+    }
+    return fail(QStringLiteral("openbox did not take the screen"));
+}
+
+bool X11Session::watchTopLevelWindows()
+{
+    if (!server_)
+        return fail(QStringLiteral("no X server to watch"));
+    watch_ = std::make_unique<QProcess>();
+    watch_->setProcessEnvironment(clientEnvironment());
+    endWithTestProcess(*watch_);
+    watch_->start(QStringLiteral("xev"),
+                  {QStringLiteral("-root"), QStringLiteral("-event"), QStringLiteral("substructure"),
+                   QStringLiteral("-event"), QStringLiteral("property")});
+    if (!watch_->waitForStarted(5000))
+        return fail(QStringLiteral("xev: ") + watch_->errorString());
+    return waitUntilWatched();
+}
+
+// xev says nothing when it is ready; a mark set on the root window shows once it listens.
+bool X11Session::waitUntilWatched()
+{
+    const QString mark = QStringLiteral("_DRAVOLIN_TEST_WATCH");
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        if (!run(QStringLiteral("xprop"),
+                 {QStringLiteral("-root"), QStringLiteral("-f"), mark, QStringLiteral("8s"), QStringLiteral("-set"),
+                  mark, QStringLiteral("1")}))
+            return false;
+        if (watch_->waitForReadyRead(100))
+            watched_ += watch_->readAllStandardOutput();
+        if (watched_.contains(mark.toLatin1()))
+            return true;
+        if (watch_->state() == QProcess::NotRunning)
+            return fail(QStringLiteral("xev ended: ") + QString::fromLocal8Bit(watch_->readAllStandardError()));
+    }
+    return fail(QStringLiteral("xev did not start watching"));
+}
+
+bool X11Session::windowInfo(const QString &windowId, const QStringList &options, QString &info)
+{
+    QByteArray output;
+    if (!run(QStringLiteral("xwininfo"), QStringList{QStringLiteral("-id"), windowId} + options, &output))
+        return false;
+    info = QString::fromLatin1(output);
+    return true;
+}
+
+namespace {
+
+int field(const QString &info, const QString &name)
+{
+    const QRegularExpressionMatch m
+        = QRegularExpression(QRegularExpression::escape(name) + QStringLiteral(":\\s*(-?\\d+)")).match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+std::optional<QRect> absoluteGeometry(const QString &info)
+{
+    const QRect r(field(info, QStringLiteral("Absolute upper-left X")),
+                  field(info, QStringLiteral("Absolute upper-left Y")), field(info, QStringLiteral("Width")),
+                  field(info, QStringLiteral("Height")));
+    if (r.width() <= 0 || r.height() <= 0)
+        return std::nullopt;
+    return r;
+}
+
+QString windowIdIn(const QString &info, const QString &which)
+{
+    const QRegularExpressionMatch m
+        = QRegularExpression(which + QStringLiteral(" window id: (0x[0-9a-f]+)")).match(info);
+    return m.captured(1);
+}
+
+} // namespace
+
+std::optional<QRect> X11Session::clientGeometry()
+{
+    QString info;
+    if (windowId_.isEmpty() || !windowInfo(windowId_, {}, info))
+        return std::nullopt;
+    if (const std::optional<QRect> geometry = absoluteGeometry(info))
+        return geometry;
+    fail(QStringLiteral("unreadable window geometry: ") + info);
+    return std::nullopt;
+}
+
+// The program's window, or the frame around it: whichever is the root's child.
+std::optional<QString> X11Session::outerWindowId()
+{
+    if (windowId_.isEmpty()) {
+        fail(QStringLiteral("no window was found"));
+        return std::nullopt;
+    }
+    QString id = QStringLiteral("0x") + QString::number(windowId_.toULongLong(), 16);
+    for (;;) {
+        QString tree;
+        if (!windowInfo(id, {QStringLiteral("-tree")}, tree))
+            return std::nullopt;
+        const QString parent = windowIdIn(tree, QStringLiteral("Parent"));
+        if (parent.isEmpty()) {
+            fail(QStringLiteral("unreadable window tree: ") + tree);
+            return std::nullopt;
+        }
+        if (parent == windowIdIn(tree, QStringLiteral("Root")))
+            return id;
+        id = parent;
+    }
+}
+
+std::optional<QRect> X11Session::outerGeometry()
+{
+    const std::optional<QString> id = outerWindowId();
+    QString info;
+    if (!id || !windowInfo(*id, {}, info))
+        return std::nullopt;
+    if (const std::optional<QRect> geometry = absoluteGeometry(info))
+        return geometry;
+    fail(QStringLiteral("unreadable window geometry: ") + info);
+    return std::nullopt;
+}
+
+std::optional<QList<QRect>> X11Session::outerPlacesSinceMapped()
+{
+    if (!watch_) {
+        fail(QStringLiteral("top-level windows were not watched"));
+        return std::nullopt;
+    }
+    const std::optional<QString> id = outerWindowId();
+    if (!id)
+        return std::nullopt;
+    // xev writes each event as it comes; the last ones may still be on their way.
+    while (watch_->waitForReadyRead(200))
+        watched_ += watch_->readAllStandardOutput();
+
+    // Blocks of xev's output, one an event, each naming the window after its second
+    // line's first window: CreateNotify and ConfigureNotify with "(x,y), width w,
+    // height h" after it, MapNotify with nothing.
+    static const QRegularExpression placed(
+        QStringLiteral("^(CreateNotify|ConfigureNotify) event,[^\\n]*\\n\\s*\\w+ 0x[0-9a-f]+, window (0x[0-9a-f]+), "
+                       "\\((-?\\d+),(-?\\d+)\\), width (\\d+), height (\\d+)"));
+    static const QRegularExpression mapped(
+        QStringLiteral("^MapNotify event,[^\\n]*\\n\\s*event 0x[0-9a-f]+, window (0x[0-9a-f]+)"));
+    QRect place;
+    std::optional<QList<QRect>> places;
+    for (const QString &block : QString::fromLatin1(watched_).split(QStringLiteral("\n\n"), Qt::SkipEmptyParts)) {
+        const QString event = block.trimmed();
+        if (const QRegularExpressionMatch m = placed.match(event); m.hasMatch() && m.captured(2) == *id) {
+            place = QRect(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+            if (places && places->last() != place)
+                *places << place;
+        } else if (const QRegularExpressionMatch m = mapped.match(event); m.hasMatch() && m.captured(1) == *id) {
+            if (!places)
+                places = QList<QRect>{place};
+        }
+    }
+    if (!places)
+        fail(QStringLiteral("the window %1 was not seen mapped").arg(*id));
+    return places;
 }

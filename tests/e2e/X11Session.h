@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -77,6 +78,21 @@ public:
     // program was still painting has landed.
     QImage settledScreenshot(int timeoutMs = 10000);
 
+    // Starts openbox on the display and waits until it manages the screen. Without
+    // it the session has no window manager. Under one, windowGeometry() is off by
+    // the frame's offset (xdotool adds it once more); clientGeometry() is not.
+    [[nodiscard]] bool startWindowManager();
+    // From now on records the creation, placing and mapping of the screen's
+    // top-level windows; start it before the program.
+    [[nodiscard]] bool watchTopLevelWindows();
+    // The program's client area, and its outer rectangle: the window manager's
+    // frame, or the client area itself where there is none; in screen pixels.
+    std::optional<QRect> clientGeometry();
+    std::optional<QRect> outerGeometry();
+    // Where the outer window lay when it was mapped, then every later place it
+    // took, as the watch recorded them.
+    std::optional<QList<QRect>> outerPlacesSinceMapped();
+
 private:
     bool startServerOn(int display);
     bool serverAnswers();
@@ -89,6 +105,9 @@ private:
     QProcessEnvironment clientEnvironment() const;
     bool fail(const QString &why);
     void stop(std::unique_ptr<QProcess> &process);
+    bool windowInfo(const QString &windowId, const QStringList &options, QString &info);
+    std::optional<QString> outerWindowId();
+    bool waitUntilWatched();
 
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> program_;
@@ -96,4 +115,8 @@ private:
     QString windowId_;
     QRect window_;
     QString error_;
+    std::unique_ptr<QProcess> windowManager_;
+    std::unique_ptr<QTemporaryDir> windowManagerHome_;
+    std::unique_ptr<QProcess> watch_;
+    QByteArray watched_;
 };

@@ -169,6 +169,11 @@ QList<QPoint> strayFrom(const QList<QPoint> &path, const QImage &before, const Q
     return stray;
 }
 
+QString shown(const QRect &r)
+{
+    return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 QString listed(const QList<QPoint> &points)
 {
     QStringList texts;
@@ -237,6 +242,43 @@ private slots:
         SESSION_OK(x->start());
     }
     void cleanup() { x.reset(); }
+
+    void theWholeWindowOpensCentredWhereItStays_data()
+    {
+        QTest::addColumn<bool>("windowManager");
+        QTest::addRow("no window manager") << false;
+        QTest::addRow("openbox") << true;
+    }
+    void theWholeWindowOpensCentredWhereItStays()
+    {
+        QFETCH(bool, windowManager);
+        if (windowManager)
+            SESSION_OK(x->startWindowManager());
+        SESSION_OK(x->watchTopLevelWindows());
+        SESSION_OK(x->launch(Program, WindowName));
+        const std::optional<QRect> client = x->clientGeometry();
+        const std::optional<QRect> outer = x->outerGeometry();
+        QVERIFY2(client && outer, qPrintable(x->errorString()));
+        QCOMPARE(client->size(), ClientSize);
+        if (windowManager) // framed: a caption bar at least
+            QVERIFY2(outer->contains(*client) && outer->height() > client->height(),
+                     qPrintable(QStringLiteral("frame %1, client %2").arg(shown(*outer), shown(*client))));
+        else
+            QCOMPARE(*outer, *client);
+
+        const QPointF offCentre = QRectF(*outer).center() - QRectF(QPointF(0, 0), X11Session::ScreenSize).center();
+        QVERIFY2(std::abs(offCentre.x()) <= 2 && std::abs(offCentre.y()) <= 2,
+                 qPrintable(QStringLiteral("the whole window lies at %1").arg(shown(*outer))));
+
+        // Mapped where it now is, and never moved: no jump to be seen.
+        const std::optional<QList<QRect>> places = x->outerPlacesSinceMapped();
+        QVERIFY2(places, qPrintable(x->errorString()));
+        QStringList seen;
+        for (const QRect &place : *places)
+            seen << shown(place);
+        QVERIFY2(*places == QList<QRect>{*outer}, qPrintable(QStringLiteral("placed at ") + seen.join(u", then ")));
+        SESSION_OK(x->programRunning());
+    }
 
     void dragPaintsALineThroughThePointersPositions()
     {
