@@ -43,13 +43,16 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 # Waits until the process has used no CPU for a while: it has handled every event.
 wait_until_idle() {
-    local last now=$(cpu_ticks "$1")
-    while true; do
+    local last now tries
+    now=$(cpu_ticks "$1")
+    for tries in $(seq 100); do
         last=$now
         sleep 0.3
         now=$(cpu_ticks "$1")
         [ "$now" = "$last" ] && return 0
     done
+    echo "process $1 stayed busy for $((tries * 3 / 10)) s" >&2
+    exit 1
 }
 
 # Lists the path's board points that the board at (left, top) on the screen
@@ -127,6 +130,8 @@ measure() { # name executable
     per_move=$(awk -v t=$((after - before)) -v hz="$ticks_per_second" -v n="$moves" 'BEGIN { printf "%.0f", t * 1e6 / hz / n }')
 }
 
+ratio() { awk -v p="$1" -v r="$2" 'BEGIN { printf "%.2f", p / r }'; }
+
 gaps=0
 program_us=()
 reference_us=()
@@ -138,14 +143,15 @@ for round in $(seq "$rounds"); do
         measure reference "$reference" && reference_us+=("$per_move")
         measure dravolin "$program" && program_us+=("$per_move")
     fi
-    echo "round $round: dravolin ${program_us[-1]} µs a move, reference ${reference_us[-1]} µs a move"
+    echo "round $round: dravolin ${program_us[-1]} µs a move, reference ${reference_us[-1]} µs a move," \
+        "ratio $(ratio "${program_us[-1]}" "${reference_us[-1]}")"
 done
 
 median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 p=$(median "${program_us[@]}")
 r=$(median "${reference_us[@]}")
 echo "CPU per move, $moves moves at width 20, median of $rounds rounds:" \
-    "dravolin $p µs, Scribble-style reference $r µs, ratio $(awk -v p="$p" -v r="$r" 'BEGIN { printf "%.2f", p / r }')"
+    "dravolin $p µs, Scribble-style reference $r µs, ratio $(ratio "$p" "$r")"
 if ((gaps)); then
     echo "FAILED: see above" >&2
     exit 1
