@@ -1,52 +1,82 @@
-// The cost of one pointer move on the board while a stroke is open: the event
-// delivered to the board's procedure, the segment painted into the persistent
-// bitmap and the screen update requested.
+// The cost of one pointer move on the board while a stroke is open, paid as the
+// program pays it: each move is handed to the window as the window system hands
+// it, Qt delivers it to the board's procedure, the segment is painted into the
+// persistent bitmap, and the event loop runs before the next move, so that the
+// screen updates asked for are painted as they would be. CPU time is the whole
+// process's.
 #include "ShownForm.h"
+#include "support/FormDriver.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void sendMove(QPointF at)
+// A zigzag of 8-pixel steps, as a hand moves a mouse reporting at 1000 Hz.
+QPoint zigzag(int i) { return {100 + (i % 600), 100 + ((i / 600) % 2 ? 8 : 0) + (i % 2) * 8}; }
+
+// Counts the board's paints, to show how many moves share one.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *watched)
+        : watched_(watched)
+    {
+        watched_->installEventFilter(this);
+    }
+    ~PaintCounter() override { watched_->removeEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int paints = 0;
+
+private:
+    QWidget *watched_;
+};
+
+// Runs `each` once per benchmark iteration between a press and a release on the
+// board, with the pen `width` pixels wide, and reports the paints per move.
+template<typename Move> void stroke(benchmark::State &state, Move each)
 {
-    QMouseEvent move(QEvent::MouseMove, at, form->Picture1->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QCoreApplication::sendEvent(form->Picture1, &move);
+    FormDriver mouse(*form);
+    form->Picture1->setDrawWidth(int(state.range(0)));
+    mouse.pressOnBoard(100, 100);
+    PaintCounter counter(form->Picture1);
+    int i = 0;
+    for (auto _ : state)
+        each(mouse, zigzag(i++));
+    mouse.releaseOnBoard(100, 100);
+    state.counters["paints a move"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
 }
 
+// Moves as fast as the program takes them, as when they queue up.
 void PointerMove(benchmark::State &state)
 {
-    form->Picture1->setDrawWidth(int(state.range(0)));
-    form->Picture1_MouseDown(1, 0, 100, 100);
-    // A zigzag of 8-pixel steps, as a hand moves a mouse reporting at 1000 Hz.
-    int i = 0;
-    for (auto _ : state) {
-        const double x = 100 + (i % 600);
-        const double y = 100 + ((i / 600) % 2 ? 8 : 0) + (i % 2) * 8;
-        sendMove({x, y});
-        ++i;
-    }
-    form->Picture1_MouseUp(1, 0, 0, 0);
-    QCoreApplication::processEvents(); // let the requested updates go
+    stroke(state, [](FormDriver &mouse, QPoint at) { mouse.moveOnBoard(at.x(), at.y()); });
 }
-BENCHMARK(PointerMove)->Arg(1)->Arg(20);
+BENCHMARK(PointerMove)->Arg(1)->Arg(20)->MeasureProcessCPUTime()->UseRealTime();
 
-// The same with the screen repainted after every move, the worst case.
+// Moves 1 ms apart, the program waiting for each as it waits for a fast mouse:
+// the CPU time column is what one move costs, the screen updates included.
+void PointerMoveAtMousePace(benchmark::State &state)
+{
+    stroke(state, [](FormDriver &mouse, QPoint at) {
+        mouse.moveOnBoard(at.x(), at.y());
+        QTest::qWait(1);
+    });
+}
+BENCHMARK(PointerMoveAtMousePace)->Arg(20)->MeasureProcessCPUTime()->Iterations(3000);
+
+// The board repainted after every move, the worst case.
 void PointerMoveAndRepaint(benchmark::State &state)
 {
-    form->Picture1->setDrawWidth(int(state.range(0)));
-    form->Picture1_MouseDown(1, 0, 100, 100);
-    int i = 0;
-    for (auto _ : state) {
-        sendMove({100.0 + (i % 600), 100.0 + (i % 2) * 8});
+    stroke(state, [](FormDriver &mouse, QPoint at) {
+        mouse.moveOnBoard(at.x(), at.y());
         form->Picture1->repaint();
-        ++i;
-    }
-    form->Picture1_MouseUp(1, 0, 0, 0);
+    });
 }
-BENCHMARK(PointerMoveAndRepaint)->Arg(1)->Arg(20);
+BENCHMARK(PointerMoveAndRepaint)->Arg(1)->Arg(20)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace
 

@@ -2,6 +2,10 @@
 // window: the stroke state machine, colours and widths, drags off the board.
 #include "support/FormDriver.h"
 
+#include <QElapsedTimer>
+#include <QScreen>
+#include <cmath>
+
 using namespace toolkit;
 
 namespace {
@@ -10,6 +14,15 @@ constexpr QRgb HighlightText = 0xFFFFFF; // Qt's default palette
 constexpr QRgb Pink = 0xFF80C0;
 
 int paintedIn(const QImage &image, QRgb rgb, QRect area) { return countPixels(image.copy(area), rgb); }
+
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -22,6 +35,16 @@ class TestDrawing : public QObject {
 
     // What changed on the board since the test began.
     Difference changed() const { return difference(clean, form->Picture1->Image()); }
+
+    // The board as the window shows it: what has been painted, where grab() would
+    // paint the current image afresh.
+    QImage shownBoard() const
+    {
+        const QImage window = form->screen()->grabWindow(form->winId()).toImage();
+        return window.copy(QRect(FormDriver::onBoard(0, 0), form->Picture1->size()));
+    }
+    bool showsTheImage() const { return difference(shownBoard(), form->Picture1->Image()).count == 0; }
+    int frameMs() const { return int(std::ceil(1000 / form->screen()->refreshRate())); }
 
 private slots:
     void init()
@@ -253,6 +276,50 @@ private slots:
         QVERIFY(watcher.painted.boundingRect().width() < 40);
         QVERIFY(watcher.painted.boundingRect().height() < 40);
         mouse->releaseOnBoard(405, 203);
+    }
+
+    void aClicksDotIsShownWithinAFrame()
+    {
+        form->Picture1->setDrawWidth(10);
+        const auto shownThere = [this] { return shownBoard().pixel(300, 200) & 0xFFFFFFu; };
+        QCOMPARE_NE(shownThere(), HighlightText);
+        mouse->pressOnBoard(300, 200);
+        QTRY_COMPARE_WITH_TIMEOUT(shownThere(), HighlightText, frameMs());
+        mouse->releaseOnBoard(300, 200);
+        QTRY_VERIFY_WITH_TIMEOUT(showsTheImage(), 2 * frameMs());
+    }
+
+    void movesWithinAFrameArePaintedOnceAndTheEndIsShown()
+    {
+        PaintCounter counter;
+        form->Picture1->installEventFilter(&counter);
+        form->Picture1->setDrawWidth(5);
+        QElapsedTimer sincePress;
+        sincePress.start();
+        mouse->pressOnBoard(100, 100);
+        QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, frameMs());
+        counter.paints = 0;
+        QList<QPoint> zigzag;
+        for (int i = 1; i <= 12; ++i)
+            zigzag << QPoint(100 + 8 * i, 100 + 8 * (i % 2));
+        for (const QPoint &p : zigzag)
+            mouse->moveOnBoard(p.x(), p.y());
+        const qint64 movesEnded = sincePress.elapsed();
+        mouse->releaseOnBoard(zigzag.last().x(), zigzag.last().y());
+        // Every segment is in the image at once, whenever the screen shows it.
+        const QImage board = form->Picture1->Image();
+        QPoint from(100, 100);
+        for (const QPoint &to : zigzag) {
+            const QPoint middle = (from + to) / 2;
+            QCOMPARE(board.pixel(middle) & 0xFFFFFFu, HighlightText);
+            from = to;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(showsTheImage(), 2 * frameMs());
+        // One frame's moves make one paint; a slow machine that spread them over
+        // more frames may have painted once in each.
+        QVERIFY(counter.paints >= 1);
+        QVERIFY2(counter.paints <= 1 + movesEnded / frameMs(),
+                 qPrintable(QStringLiteral("%1 paints for moves over %2 ms").arg(counter.paints).arg(movesEnded)));
     }
 };
 

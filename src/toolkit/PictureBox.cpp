@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <cmath>
@@ -34,6 +35,15 @@ int toShiftMask(Qt::KeyboardModifiers modifiers)
     if (modifiers & Qt::AltModifier)
         mask |= AltMask;
     return mask;
+}
+
+// The time between two frames of the screen the widget is on, rounded up so that
+// no two repaints fall in one frame.
+int frameInterval(const QWidget *widget)
+{
+    const QScreen *screen = widget->screen();
+    const qreal rate = screen ? screen->refreshRate() : 0;
+    return int(std::ceil(1000 / (rate >= 1 ? rate : 60)));
 }
 
 } // namespace
@@ -145,10 +155,37 @@ void PictureBox::PaintPicture(const QImage &picture, float x, float y)
     drawn(QRect(at, picture.size()) & image_.rect());
 }
 
+// A fast pointer reports moves far more often than the screen shows a frame, and a
+// repaint and flush for each costs much more than the drawing. What is drawn is
+// shown at once after a pause, so a click's dot appears without delay; while
+// drawing goes on, what it changed is gathered and shown once a frame.
 void PictureBox::drawn(const QRect &changed)
 {
-    if (!changed.isEmpty())
-        update(changed.translated(border_, border_));
+    if (changed.isEmpty())
+        return;
+    drawnNotShown_ |= changed.translated(border_, border_);
+    if (!frameClock_.isActive()) {
+        showDrawn();
+        frameClock_.start(frameInterval(this), Qt::PreciseTimer, this);
+    }
+}
+
+void PictureBox::showDrawn()
+{
+    update(drawnNotShown_);
+    drawnNotShown_ = QRect();
+}
+
+void PictureBox::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != frameClock_.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    if (drawnNotShown_.isEmpty())
+        frameClock_.stop(); // a frame without drawing: the next change is shown at once
+    else
+        showDrawn();
 }
 
 void PictureBox::setDrawWidth(int width) { drawWidth_ = std::max(1, width); }

@@ -2,6 +2,7 @@
 
 #include "Colour.h"
 
+#include <QBasicTimer>
 #include <QImage>
 #include <QWidget>
 
@@ -17,7 +18,8 @@ enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 enum ShiftKey { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
 
 // A picture box: shows a background picture and, with AutoRedraw on, owns a
-// persistent bitmap that drawing lands in and that repaints only what changed.
+// persistent bitmap that drawing lands in and that repaints only what changed, at
+// most once a frame of the screen.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -73,6 +75,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     // The persistent bitmap, or the picture where there is none.
@@ -84,6 +87,7 @@ private:
     void applyCursor();
     void redrawImage();
     void drawn(const QRect &changed);
+    void showDrawn();
 
     QImage picture_;
     QImage image_; // the persistent bitmap; null while AutoRedraw is off
@@ -96,6 +100,10 @@ private:
     int mousePointer_ = 0;
     QImage mouseIcon_;
     bool clickArmed_ = false;
+    // One rectangle around a frame's drawing, in the box's own pixels: repainted as
+    // one blit, where a region of many small rectangles is sent piece by piece.
+    QRect drawnNotShown_;
+    QBasicTimer frameClock_; // runs while drawing goes on
 };
 
 } // namespace toolkit
