@@ -32,7 +32,7 @@ class TestBoards : public QObject {
     // A stroke that no other step of a test repeats: its place and colour follow n.
     void drawStroke(int n)
     {
-        static const ColorValue colours[]
+        static const ColourValue colours[]
             = {Rgb(0xFF, 0xF2, 0x00), Rgb(0xFF, 0x80, 0xC0), Rgb(0, 0, 0xFF), Rgb(0xFF, 0xFF, 0xFF)};
         form->Picture2->setBackColor(colours[n % 4]);
         const int x = 40 + (n * 37) % 700;
@@ -144,7 +144,7 @@ private slots:
         form->Label1->setCaption(QString::fromUtf16(Texts::Eraser));
         form->Label2->setCaption(QString::fromUtf16(Texts::Blue));
         form->Picture1->setMouseIcon(form->Picture10->MouseIcon());
-        const ColorValue colour = form->Picture2->BackColor();
+        const ColourValue colour = form->Picture2->BackColor();
         const float lastX = form->LastX;
         const float lastY = form->LastY;
         for (int i = 0; i < 3; ++i) {

@@ -8,11 +8,11 @@ using namespace toolkit;
 
 namespace {
 
-constexpr ColorValue PinkChalk = Rgb(0xFF, 0x80, 0xC0);
-constexpr ColorValue WhiteChalk = Rgb(0xFF, 0xFF, 0xFF);
-constexpr ColorValue YellowChalk = Rgb(0xFF, 0xF2, 0x00);
-constexpr ColorValue BlueChalk = Rgb(0x00, 0x00, 0xFF);
-constexpr ColorValue StoredBoard = Rgb(0x53, 0x6A, 0x50);
+constexpr ColourValue PinkChalk = Rgb(0xFF, 0x80, 0xC0);
+constexpr ColourValue WhiteChalk = Rgb(0xFF, 0xFF, 0xFF);
+constexpr ColourValue YellowChalk = Rgb(0xFF, 0xF2, 0x00);
+constexpr ColourValue BlueChalk = Rgb(0x00, 0x00, 0xFF);
+constexpr ColourValue StoredBoard = Rgb(0x53, 0x6A, 0x50);
 
 // One of the lined board's full-width white rows.
 constexpr int WhiteRow = 78;
@@ -179,7 +179,7 @@ private slots:
             form->Label2->setCaption(presetLabel2);
         clickAll(clicks);
 
-        QCOMPARE(form->Picture2->BackColor(), ColorValue(stroke));
+        QCOMPARE(form->Picture2->BackColor(), ColourValue(stroke));
         QCOMPARE(form->Label1->Caption(), tool);
         QCOMPARE(form->Label2->Caption(), colourName);
         QVERIFY(form->Picture1->MouseIcon() == cursorOf(cursorHolder));

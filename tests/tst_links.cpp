@@ -19,7 +19,7 @@ struct FormState {
     QImage linedStore;
     int checked;
     int width;
-    ColorValue colour;
+    ColourValue colour;
     QString tool;
     QString colourName;
     QString size;

@@ -20,7 +20,7 @@ struct Chalk {
     const char16_t *name;
     PictureBox *Form1::*cursorHolder;
     PictureBox *Form1::*iconHolder;
-    ColorValue colour;
+    ColourValue colour;
 };
 
 const Chalk chalks[] = {
@@ -132,7 +132,7 @@ private:
             return QStringLiteral("colour label reads %1").arg(form_.Label2->Caption());
         if (form_.Command2->Picture() != (form_.*named->iconHolder)->Picture())
             return QStringLiteral("chalk button shows another colour");
-        const ColorValue stroke = form_.Picture2->BackColor();
+        const ColourValue stroke = form_.Picture2->BackColor();
         const QImage &cursor = form_.Picture1->MouseIcon();
         if (form_.Label1->Caption() == t(Texts::Eraser)) {
             if (stroke != form_.BoardColor || cursor != form_.Image4->Picture())

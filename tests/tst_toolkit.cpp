@@ -60,7 +60,7 @@ QByteArray iconFile(int w, int h, const std::vector<bool> &transparent, QRgb col
     return d;
 }
 
-int countPixelsOf(const QImage &image, ColorValue colour)
+int countPixelsOf(const QImage &image, ColourValue colour)
 {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -166,7 +166,7 @@ private slots:
         PictureBox box;
         box.setScaleMode(ScaleMode(scale));
         box.setPicture(swatch);
-        QCOMPARE(box.Point(x, y), toolkit::ColorValue(expected));
+        QCOMPARE(box.Point(x, y), toolkit::ColourValue(expected));
     }
 
     void drawingWithoutAPersistentBitmapChangesNothing()
@@ -281,7 +281,8 @@ private slots:
         palette.setColor(QPalette::Base, QColor(0xFF, 0xE0, 0xE0));
         palette.setColor(QPalette::Button, QColor(0x10, 0x10, 0x10));
         check.setPalette(palette);
-        check.setColours(SysWindowBackground, SysWindowText);
+        check.setBackColor(SysWindowBackground);
+        check.setForeColor(SysWindowText);
         check.resize(73, 25);
         const QImage shown = check.grab().toImage();
         QCOMPARE(shown.pixel(72, 1) & 0xFFFFFFu, 0xFFE0E0u); // the window background, not the button face

@@ -18,7 +18,7 @@ Form1::Form1(QWidget *parent)
 
 void Form1::Form_Load() { BoardColor = Picture1->Point(20, 20); }
 
-toolkit::ColorValue Form1::Point(float x, float y) const
+toolkit::ColourValue Form1::Point(float x, float y) const
 {
     if (!(x >= 0 && y >= 0 && x < picture_.width() && y < picture_.height()))
         return toolkit::NoColour;

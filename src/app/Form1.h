@@ -23,14 +23,14 @@ public:
 
     // The window's background picture, which nothing draws on, and Point on it.
     const QImage &Picture() const { return picture_; }
-    toolkit::ColorValue Point(float x, float y) const;
+    toolkit::ColourValue Point(float x, float y) const;
 
     // Platform services, replaceable in tests.
     toolkit::MessageBox messageBox{this};
     toolkit::Shell shell;
 
     // Members.
-    toolkit::ColorValue BoardColor = 0;
+    toolkit::ColourValue BoardColor = 0;
     float LastX = 0;
     float LastY = 0;
     qint16 DrawState = 0;

@@ -57,7 +57,8 @@ void configure(Label &label, const ControlLayout &c)
 void configure(CheckBox &check, const ControlLayout &c)
 {
     check.setText(text(c.text));
-    check.setColours(c.backColor.value_or(SysButtonFace), c.foreColor.value_or(SysWindowText));
+    check.setBackColor(c.backColor.value_or(SysButtonFace));
+    check.setForeColor(c.foreColor.value_or(SysWindowText));
 }
 
 void configure(ComboBox &combo, const ControlLayout &c)

@@ -59,8 +59,8 @@ struct ControlLayout {
     const char *picture = nullptr; // a stored picture, by file name
     const char *mouseIcon = nullptr;
     unsigned settings = 0;
-    std::optional<toolkit::ColorValue> backColor = {};
-    std::optional<toolkit::ColorValue> foreColor = {};
+    std::optional<toolkit::ColourValue> backColor = {};
+    std::optional<toolkit::ColourValue> foreColor = {};
     toolkit::PictureBox *Form1Controls::*container = nullptr; // the window, unless given
     std::array<const char16_t *, 4> items = {};
     int interval = 0;
@@ -71,7 +71,7 @@ struct WindowLayout {
     int clientWidth, clientHeight;
     int leadingSpaces;
     const char *title;
-    toolkit::ColorValue backColor;
+    toolkit::ColourValue backColor;
     const char *picture;
     const char *icon;
     const char *fontFamilies[2];

@@ -8,7 +8,7 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y)
         return;
     LastX = X;
     LastY = Y;
-    const toolkit::ColorValue colour = Picture2->BackColor();
+    const toolkit::ColourValue colour = Picture2->BackColor();
     Picture1->PSet(X, Y, colour);
     DrawState = StrokeOpen;
 }
@@ -18,7 +18,7 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y)
     // No button is tested: while a stroke is open every move paints.
     if (DrawState != StrokeOpen)
         return;
-    const toolkit::ColorValue colour = Picture2->BackColor();
+    const toolkit::ColourValue colour = Picture2->BackColor();
     Picture1->Line(LastX, LastY, X, Y, colour);
     LastX = X;
     LastY = Y;

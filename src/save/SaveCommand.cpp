@@ -25,7 +25,7 @@ void Form1::Button2_Press()
             Label3->setVisible(true);
         }
         CommonDialog1->setFileName(NoFileChosen);
-    } catch (const std::exception &) { // toolkit::Error and anything else that fails on the way
+    } catch (const std::exception &) { // toolkit::Error, and the standard library's own failures such as bad_alloc
         messageBox.MsgBox(QString::fromUtf16(Texts::SaveFailed));
         CommonDialog1->setFileName(NoFileChosen);
     }

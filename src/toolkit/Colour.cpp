@@ -17,7 +17,7 @@ QPalette::ColorRole roleOf(unsigned index)
 
 } // namespace
 
-QRgb resolve(ColorValue c, const QPalette &palette)
+QRgb resolve(ColourValue c, const QPalette &palette)
 {
     if (!isSystemColour(c))
         return toQRgb(c);

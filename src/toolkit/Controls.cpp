@@ -17,14 +17,18 @@ CheckBox::CheckBox(QWidget *parent)
     connect(this, &QCheckBox::clicked, this, &CheckBox::Click);
 }
 
-void CheckBox::setColours(ColorValue back, ColorValue fore)
+void CheckBox::setBackColor(ColourValue colour)
 {
-    colours_.set(*this, QPalette::Window, back);
-    colours_.set(*this, QPalette::WindowText, fore);
+    colours_.set(*this, QPalette::Window, colour);
     // Buttons fill with the button face by default; this one has a back colour.
     setBackgroundRole(QPalette::Window);
-    setForegroundRole(QPalette::WindowText);
     setAutoFillBackground(true);
+}
+
+void CheckBox::setForeColor(ColourValue colour)
+{
+    colours_.set(*this, QPalette::WindowText, colour);
+    setForegroundRole(QPalette::WindowText);
 }
 
 void CheckBox::changeEvent(QEvent *event)
@@ -52,7 +56,7 @@ PushButton::PushButton(QWidget *parent)
     connect(this, &QPushButton::clicked, this, &PushButton::Press);
 }
 
-void PushButton::setForeColor(ColorValue colour) { colours_.set(*this, QPalette::ButtonText, colour); }
+void PushButton::setForeColor(ColourValue colour) { colours_.set(*this, QPalette::ButtonText, colour); }
 
 void PushButton::changeEvent(QEvent *event)
 {

@@ -25,7 +25,8 @@ class CheckBox : public QCheckBox {
 public:
     explicit CheckBox(QWidget *parent = nullptr);
     int Value() const { return isChecked() ? 1 : 0; }
-    void setColours(ColorValue back, ColorValue fore);
+    void setBackColor(ColourValue colour);
+    void setForeColor(ColourValue colour);
 
 signals:
     void Click();
@@ -57,7 +58,7 @@ class PushButton : public QPushButton {
     Q_OBJECT
 public:
     explicit PushButton(QWidget *parent = nullptr);
-    void setForeColor(ColorValue colour);
+    void setForeColor(ColourValue colour);
 
 signals:
     void Press();

@@ -7,7 +7,7 @@
 
 namespace toolkit {
 
-void PaletteColours::set(QWidget &widget, QPalette::ColorRole role, ColorValue colour)
+void PaletteColours::set(QWidget &widget, QPalette::ColorRole role, ColourValue colour)
 {
     const auto shown = std::ranges::find(colours_, role, &Shown::role);
     if (shown != colours_.end())

@@ -15,7 +15,7 @@ namespace toolkit {
 // changes, so they follow a new colour scheme as painted colours do.
 class PaletteColours {
 public:
-    void set(QWidget &widget, QPalette::ColorRole role, ColorValue colour);
+    void set(QWidget &widget, QPalette::ColorRole role, ColourValue colour);
     // For the widget's changeEvent.
     void follow(QWidget &widget, const QEvent &event) const;
 
@@ -24,7 +24,7 @@ private:
 
     struct Shown {
         QPalette::ColorRole role;
-        ColorValue colour;
+        ColourValue colour;
     };
     std::vector<Shown> colours_;
 };

@@ -116,7 +116,7 @@ double PictureBox::toPixels(float v) const
 
 float PictureBox::fromPixels(double v) const { return float(scaleMode_ == ScaleMode::Twips ? v * TwipsPerPixel : v); }
 
-ColorValue PictureBox::Point(float x, float y) const
+ColourValue PictureBox::Point(float x, float y) const
 {
     const QImage &source = current();
     const double px = std::floor(toPixels(x));
@@ -126,14 +126,14 @@ ColorValue PictureBox::Point(float x, float y) const
     return fromQRgb(source.pixel(int(px), int(py)));
 }
 
-void PictureBox::PSet(float x, float y, ColorValue colour)
+void PictureBox::PSet(float x, float y, ColourValue colour)
 {
     if (!autoRedraw_)
         return;
     drawn(raster::dot(image_, toPixels(x), toPixels(y), drawWidth_, resolve(colour, palette())));
 }
 
-void PictureBox::Line(float x1, float y1, float x2, float y2, ColorValue colour)
+void PictureBox::Line(float x1, float y1, float x2, float y2, ColourValue colour)
 {
     if (!autoRedraw_)
         return;
@@ -190,7 +190,7 @@ void PictureBox::timerEvent(QTimerEvent *event)
 
 void PictureBox::setDrawWidth(int width) { drawWidth_ = std::max(1, width); }
 
-void PictureBox::setBackColor(ColorValue colour)
+void PictureBox::setBackColor(ColourValue colour)
 {
     backColor_ = colour;
     if (autoRedraw_ && picture_.isNull())

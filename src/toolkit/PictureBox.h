@@ -30,7 +30,6 @@ public:
     void setAutoSize(bool on);
     void setBorder(bool sunken3d);
     void setScaleMode(ScaleMode mode) { scaleMode_ = mode; }
-    ScaleMode scaleMode() const { return scaleMode_; }
 
     // The background picture, kept whole whatever the box's size. Assigning it
     // replaces the whole persistent image, drawing included.
@@ -41,9 +40,9 @@ public:
     QImage Image() const;
 
     // The colour at a point in the box's scale; NoColour outside the picture.
-    ColorValue Point(float x, float y) const;
-    void PSet(float x, float y, ColorValue colour);
-    void Line(float x1, float y1, float x2, float y2, ColorValue colour);
+    ColourValue Point(float x, float y) const;
+    void PSet(float x, float y, ColourValue colour);
+    void Line(float x1, float y1, float x2, float y2, ColourValue colour);
     // Copies `picture` into the persistent bitmap with its top left at (x, y), pixel
     // for pixel with no blending; what falls outside the drawing area is dropped.
     void PaintPicture(const QImage &picture, float x, float y);
@@ -51,8 +50,8 @@ public:
     int DrawWidth() const { return drawWidth_; }
     void setDrawWidth(int width);
 
-    ColorValue BackColor() const { return backColor_; }
-    void setBackColor(ColorValue colour);
+    ColourValue BackColor() const { return backColor_; }
+    void setBackColor(ColourValue colour);
 
     int MousePointer() const { return mousePointer_; }
     void setMousePointer(int pointer);
@@ -96,7 +95,7 @@ private:
     int border_ = 0;
     ScaleMode scaleMode_ = ScaleMode::Twips;
     int drawWidth_ = 1;
-    ColorValue backColor_ = SysButtonFace;
+    ColourValue backColor_ = SysButtonFace;
     int mousePointer_ = 0;
     QImage mouseIcon_;
     bool clickArmed_ = false;
