@@ -1,6 +1,6 @@
 // The plain and the lined board with a drawing kept for each, and the clear,
 // driven with real clicks on the check box and the clear button and real strokes.
-#include "support/FormDriver.h"
+#include "support/FormTest.h"
 
 #include "assets/texts.h"
 
@@ -15,11 +15,8 @@ bool sameBoard(const QImage &a, const QImage &b) { return a.size() == b.size() &
 
 } // namespace
 
-class TestBoards : public QObject {
+class TestBoards : public FormTest {
     Q_OBJECT
-
-    std::unique_ptr<Form1> form;
-    std::unique_ptr<FormDriver> mouse;
 
     // Decoded apart from the program's own copies, so that a fault that paints
     // into the shared stored pictures cannot hide by changing these too.
@@ -43,19 +40,13 @@ class TestBoards : public QObject {
 private slots:
     void init()
     {
-        form = std::make_unique<Form1>();
-        mouse = std::make_unique<FormDriver>(*form);
+        FormTest::init();
         if (cleanPlain.isNull()) {
             cleanPlain = QImage(QStringLiteral(":/pictures/board_plain.bmp"));
             cleanLined = QImage(QStringLiteral(":/pictures/board_lined.bmp"));
             QVERIFY(!cleanPlain.isNull() && !cleanLined.isNull());
             QVERIFY(!sameBoard(cleanPlain, cleanLined));
         }
-    }
-    void cleanup()
-    {
-        mouse.reset();
-        form.reset();
     }
 
     void startsOnThePlainBoardWithTheCleanLinedOneInStore()

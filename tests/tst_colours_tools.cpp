@@ -1,8 +1,8 @@
 // The chalk colours and the chalk and eraser tools, driven with real clicks on
 // the swatches and tool buttons: the tool and colour state that each sequence of
 // clicks leaves, and what strokes drawn afterwards paint on the board.
-#include "assets/texts.h"
-#include "support/FormDriver.h"
+#include "support/FormTest.h"
+#include "support/Texts.h"
 
 using namespace toolkit;
 
@@ -17,8 +17,6 @@ constexpr ColourValue StoredBoard = Rgb(0x53, 0x6A, 0x50);
 // One of the lined board's full-width white rows.
 constexpr int WhiteRow = 78;
 
-QString text(const char16_t *t) { return QString::fromUtf16(t); }
-
 // A text that looks like `t` but differs in one code unit.
 QString nearMiss(const char16_t *t, char16_t from, char16_t to) { return text(t).replace(QChar(from), QChar(to)); }
 
@@ -32,11 +30,8 @@ int countInRow(const QImage &board, int y, int fromX, int toX, QRgb rgb)
 
 } // namespace
 
-class TestColoursTools : public QObject {
+class TestColoursTools : public FormTest {
     Q_OBJECT
-
-    std::unique_ptr<Form1> form;
-    std::unique_ptr<FormDriver> mouse;
 
     void clickAll(const QStringList &names)
     {
@@ -66,16 +61,6 @@ class TestColoursTools : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        form = std::make_unique<Form1>();
-        mouse = std::make_unique<FormDriver>(*form);
-    }
-    void cleanup()
-    {
-        mouse.reset();
-        form.reset();
-    }
 
     void clicksLeaveOneToolAndOneColour_data()
     {

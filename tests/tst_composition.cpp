@@ -2,7 +2,7 @@
 // 846 x 500 BMP file, held against the pixel-by-pixel composition; the hidden
 // canvas window; a save ending an open stroke.
 #include "support/BmpFile.h"
-#include "support/FormDriver.h"
+#include "support/FormTest.h"
 #include "support/PixelByPixel.h"
 #include "support/SaveFakes.h"
 
@@ -23,11 +23,9 @@ QRgb rgbAt(const QImage &image, int x, int y) { return image.pixel(x, y) & 0xFFF
 
 } // namespace
 
-class TestComposition : public QObject {
+class TestComposition : public FormTest {
     Q_OBJECT
 
-    std::unique_ptr<Form1> form;
-    std::unique_ptr<FormDriver> mouse;
     std::unique_ptr<SaveFakes> fakes;
     std::unique_ptr<QTemporaryDir> dir;
 
@@ -62,8 +60,7 @@ class TestComposition : public QObject {
 private slots:
     void init()
     {
-        form = std::make_unique<Form1>();
-        mouse = std::make_unique<FormDriver>(*form);
+        FormTest::init();
         fakes = std::make_unique<SaveFakes>(*form);
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
@@ -71,8 +68,7 @@ private slots:
     void cleanup()
     {
         fakes.reset();
-        mouse.reset();
-        form.reset();
+        FormTest::cleanup();
         dir.reset();
     }
 

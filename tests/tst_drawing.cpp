@@ -1,6 +1,6 @@
 // Freehand strokes on the board, driven with real mouse events through the
 // window: the stroke state machine, colours and widths, drags off the board.
-#include "support/FormDriver.h"
+#include "support/FormTest.h"
 
 #include <QElapsedTimer>
 #include <QScreen>
@@ -26,11 +26,9 @@ struct PaintCounter : QObject {
 
 } // namespace
 
-class TestDrawing : public QObject {
+class TestDrawing : public FormTest {
     Q_OBJECT
 
-    std::unique_ptr<Form1> form;
-    std::unique_ptr<FormDriver> mouse;
     QImage clean;
 
     // What changed on the board since the test began.
@@ -49,14 +47,8 @@ class TestDrawing : public QObject {
 private slots:
     void init()
     {
-        form = std::make_unique<Form1>();
-        mouse = std::make_unique<FormDriver>(*form);
+        FormTest::init();
         clean = form->Picture1->Image();
-    }
-    void cleanup()
-    {
-        mouse.reset();
-        form.reset();
     }
 
     void pressWithoutMoveLeavesOneDotOfThePenWidth_data()

@@ -1,6 +1,6 @@
 // The side images that open the maker's web page: real clicks, the command they
 // start through the shell, and an opener that cannot be started.
-#include "support/FormDriver.h"
+#include "support/FormTest.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -46,11 +46,9 @@ struct FormState {
 
 } // namespace
 
-class TestLinks : public QObject {
+class TestLinks : public FormTest {
     Q_OBJECT
 
-    std::unique_ptr<Form1> form;
-    std::unique_ptr<FormDriver> mouse;
     QList<QStringList> started; // each: the program, then its arguments
     bool opens = true;
 
@@ -74,19 +72,13 @@ class TestLinks : public QObject {
 private slots:
     void init()
     {
-        form = std::make_unique<Form1>();
-        mouse = std::make_unique<FormDriver>(*form);
+        FormTest::init();
         started.clear();
         opens = true;
         form->shell.setLauncher([this](const QString &program, const QStringList &arguments) {
             started << (QStringList{program} + arguments);
             return opens;
         });
-    }
-    void cleanup()
-    {
-        mouse.reset();
-        form.reset();
     }
 
     void eachClickOnASideImageStartsTheBrowserOnce_data()

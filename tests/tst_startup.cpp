@@ -2,8 +2,8 @@
 // state in which every procedure finds it.
 #include "app/Form1.h"
 #include "app/LayoutBuilder.h"
-#include "assets/texts.h"
 #include "support/TextColour.h"
+#include "support/Texts.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -16,7 +16,6 @@
 using namespace toolkit;
 
 namespace {
-QString t(const char16_t *s) { return QString::fromUtf16(s); }
 
 // Builds `rows` in a child process; what it wrote to stderr if it was stopped by
 // an abort, or nothing if it went on.
@@ -75,14 +74,14 @@ private slots:
     void startUpState()
     {
         Form1 form;
-        QCOMPARE(form.Label1->Caption(), t(Texts::Chalk));
-        QCOMPARE(form.Label2->Caption(), t(Texts::White));
+        QCOMPARE(form.Label1->Caption(), text(Texts::Chalk));
+        QCOMPARE(form.Label2->Caption(), text(Texts::White));
         QCOMPARE(form.Picture2->BackColor(), SysHighlightText);
         QCOMPARE(form.Picture1->MousePointer(), CustomPointer);
         QCOMPARE(form.Picture1->MouseIcon(), form.Picture13->MouseIcon());
         QCOMPARE(form.Command2->Picture(), form.sef->Picture());
         QCOMPARE(form.Picture1->DrawWidth(), 1);
-        QCOMPARE(form.Combo1->Text(), t(Texts::SizePrompt));
+        QCOMPARE(form.Combo1->Text(), text(Texts::SizePrompt));
         QCOMPARE(form.Combo1->currentIndex(), -1);
         QCOMPARE(form.Picture1->Image(), form.Picture5->Picture()); // plain board, nothing drawn
         QCOMPARE(form.Check1->Value(), 0);
@@ -100,20 +99,20 @@ private slots:
     void storedTextsAreTheProceduresLetters()
     {
         Form1 form;
-        QCOMPARE(form.Button2->text(), t(Texts::Save));
-        QCOMPARE(form.Button1->text(), t(Texts::ClearBoard));
-        QCOMPARE(form.Check1->text(), t(Texts::Lined));
-        QCOMPARE(form.Label3->Caption(), t(Texts::PleaseWait));
-        const QStringList items{t(Texts::Small), t(Texts::Medium), t(Texts::Big), t(Texts::VeryBig)};
+        QCOMPARE(form.Button2->text(), text(Texts::Save));
+        QCOMPARE(form.Button1->text(), text(Texts::ClearBoard));
+        QCOMPARE(form.Check1->text(), text(Texts::Lined));
+        QCOMPARE(form.Label3->Caption(), text(Texts::PleaseWait));
+        const QStringList items{text(Texts::Small), text(Texts::Medium), text(Texts::Big), text(Texts::VeryBig)};
         QStringList stored;
         for (int i = 0; i < form.Combo1->count(); ++i)
             stored << form.Combo1->itemText(i);
         QCOMPARE(stored, items);
         // Arabic yeh and keheh, as the comparisons expect; never Farsi yeh.
-        QCOMPARE(t(Texts::White), QString::fromUtf16(u"\u0633\u0641\u064A\u062F"));
-        QCOMPARE(t(Texts::Eraser), QString::fromUtf16(u"\u062A\u062E\u062A\u0647 \u067E\u0627\u06A9 \u06A9\u0646"));
-        QCOMPARE(t(Texts::VeryBig), QString::fromUtf16(u"\u062E\u064A\u0644\u064A \u0628\u0632\u0631\u06AF"));
-        for (const QString &s : items + QStringList{t(Texts::White), t(Texts::Pink), t(Texts::Blue)})
+        QCOMPARE(text(Texts::White), QString::fromUtf16(u"\u0633\u0641\u064A\u062F"));
+        QCOMPARE(text(Texts::Eraser), QString::fromUtf16(u"\u062A\u062E\u062A\u0647 \u067E\u0627\u06A9 \u06A9\u0646"));
+        QCOMPARE(text(Texts::VeryBig), QString::fromUtf16(u"\u062E\u064A\u0644\u064A \u0628\u0632\u0631\u06AF"));
+        for (const QString &s : items + QStringList{text(Texts::White), text(Texts::Pink), text(Texts::Blue)})
             QVERIFY2(!s.contains(QChar(0x06CC)), qPrintable(s));
     }
 
@@ -277,8 +276,8 @@ private slots:
         for (QPoint at : {QPoint(5, 5), QPoint(900, 400), QPoint(900, 100), QPoint(900, 175), QPoint(955, 480)})
             QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, at);
         QCOMPARE(form.Picture1->Image(), board);
-        QCOMPARE(form.Label1->Caption(), t(Texts::Chalk));
-        QCOMPARE(form.Label2->Caption(), t(Texts::White));
+        QCOMPARE(form.Label1->Caption(), text(Texts::Chalk));
+        QCOMPARE(form.Label2->Caption(), text(Texts::White));
         QCOMPARE(form.Picture2->BackColor(), SysHighlightText);
         QCOMPARE(form.DrawState, qint16(0));
     }

@@ -1,9 +1,9 @@
 // The size box and the board's pen width: exact comparison of the chosen text,
 // choosing through the real combo box, typing that chooses nothing, and the
 // widths as they land in the board's pixels.
-#include "support/FormDriver.h"
+#include "support/FormTest.h"
 
-#include "assets/texts.h"
+#include "support/Texts.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -16,8 +16,6 @@ namespace {
 constexpr QRgb HighlightText = 0xFFFFFF; // Qt's default palette; the board holds no pure white
 constexpr int Untouched = 7; // a width that no size sets
 
-QString text(const char16_t *t) { return QString::fromUtf16(t); }
-
 // Whatever painted white in a column of the board, counted from top to bottom.
 int whiteAcross(const QImage &board, int x)
 {
@@ -29,11 +27,8 @@ int whiteAcross(const QImage &board, int x)
 
 } // namespace
 
-class TestWidths : public QObject {
+class TestWidths : public FormTest {
     Q_OBJECT
-
-    std::unique_ptr<Form1> form;
-    std::unique_ptr<FormDriver> mouse;
 
     // Types into the size box's field as a keyboard would, a key event per letter.
     void type(const QString &typed)
@@ -84,16 +79,6 @@ class TestWidths : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        form = std::make_unique<Form1>();
-        mouse = std::make_unique<FormDriver>(*form);
-    }
-    void cleanup()
-    {
-        mouse.reset();
-        form.reset();
-    }
 
     void startsWithThePromptAndOnePixel()
     {
