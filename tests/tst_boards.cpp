@@ -1,6 +1,7 @@
 // The plain and the lined board with a drawing kept for each, and the clear,
 // driven with real clicks on the check box and the clear button and real strokes.
 #include "support/FormTest.h"
+#include "support/Pixels.h"
 
 #include "assets/texts.h"
 

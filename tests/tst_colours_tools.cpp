@@ -2,6 +2,7 @@
 // the swatches and tool buttons: the tool and colour state that each sequence of
 // clicks leaves, and what strokes drawn afterwards paint on the board.
 #include "support/FormTest.h"
+#include "support/Pixels.h"
 #include "support/Texts.h"
 
 using namespace toolkit;

@@ -4,6 +4,7 @@
 #include "support/BmpFile.h"
 #include "support/FormTest.h"
 #include "support/PixelByPixel.h"
+#include "support/Pixels.h"
 #include "support/SaveFakes.h"
 
 #include <QPainter>

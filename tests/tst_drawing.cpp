@@ -1,6 +1,7 @@
 // Freehand strokes on the board, driven with real mouse events through the
 // window: the stroke state machine, colours and widths, drags off the board.
 #include "support/FormTest.h"
+#include "support/Pixels.h"
 
 #include <QElapsedTimer>
 #include <QScreen>

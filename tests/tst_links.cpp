@@ -1,6 +1,7 @@
 // The side images that open the maker's web page: real clicks, the command they
 // start through the shell, and an opener that cannot be started.
 #include "support/FormTest.h"
+#include "support/Pixels.h"
 
 #include <QApplication>
 #include <QScopeGuard>

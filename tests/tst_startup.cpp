@@ -2,7 +2,7 @@
 // state in which every procedure finds it.
 #include "app/Form1.h"
 #include "app/LayoutBuilder.h"
-#include "support/TextColour.h"
+#include "support/Pixels.h"
 #include "support/Texts.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The thin layer over Qt: colour values, picture boxes, cursors, the controls'
 // events, the timer under a modal box, the command-line runner and icon files.
-#include "support/TextColour.h"
+#include "support/Pixels.h"
 #include "toolkit/Colour.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Controls.h"
@@ -58,15 +58,6 @@ QByteArray iconFile(int w, int h, const std::vector<bool> &transparent, QRgb col
                 d[62 + colourRow * h + row * maskRow + x / 8] |= char(0x80 >> (x % 8));
         }
     return d;
-}
-
-int countPixelsOf(const QImage &image, ColourValue colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += fromQRgb(image.pixel(x, y)) == colour;
-    return n;
 }
 
 } // namespace
@@ -192,7 +183,7 @@ private slots:
         box.PaintPicture(halfClear, -2, 8);
         const QImage image = box.Image();
         QCOMPARE(image.size(), QSize(10, 10));
-        QCOMPARE(countPixelsOf(image, Rgb(0x10, 0x20, 0x30)), 4); // columns 0-1, rows 8-9
+        QCOMPARE(countPixels(image, toQRgb(Rgb(0x10, 0x20, 0x30))), 4); // columns 0-1, rows 8-9
         QCOMPARE(box.Point(1, 9), Rgb(0x10, 0x20, 0x30));
         QCOMPARE(box.Point(2, 8), Rgb(1, 2, 3));
         QCOMPARE(box.Point(0, 7), Rgb(1, 2, 3));

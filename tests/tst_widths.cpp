@@ -2,6 +2,7 @@
 // choosing through the real combo box, typing that chooses nothing, and the
 // widths as they land in the board's pixels.
 #include "support/FormTest.h"
+#include "support/Pixels.h"
 
 #include "support/Texts.h"
 

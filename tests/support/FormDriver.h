@@ -73,33 +73,3 @@ public:
 private:
     Form1 &form_;
 };
-
-// Board pixels as 0xRRGGBB, for readable failures.
-inline QRgb boardPixel(const Form1 &form, int x, int y) { return form.Picture1->Image().pixel(x, y) & 0xFFFFFFu; }
-
-inline int countPixels(const QImage &image, QRgb rgb)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += (image.pixel(x, y) & 0xFFFFFFu) == (rgb & 0xFFFFFFu);
-    return n;
-}
-
-// The pixels that differ between two images of the same size.
-struct Difference {
-    int count = 0;
-    QRect bounds;
-};
-
-inline Difference difference(const QImage &a, const QImage &b)
-{
-    Difference d;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if ((a.pixel(x, y) & 0xFFFFFFu) != (b.pixel(x, y) & 0xFFFFFFu)) {
-                ++d.count;
-                d.bounds |= QRect(x, y, 1, 1);
-            }
-    return d;
-}
