@@ -1,9 +1,8 @@
 // A long school day on one board: a million stroke segments, a thousand board
 // switches and a hundred saves, in ten equal rounds. Reports the resident memory
 // after each round and at its peak: it must level off, not grow with the work.
-#include "app/Form1.h"
+#include "ShownForm.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -80,11 +79,6 @@ BENCHMARK(LongSession)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // Each run builds a window of its own, so that memory is counted from its start.
+    return BenchmarkApplication(argc, argv).run();
 }

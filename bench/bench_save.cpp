@@ -2,11 +2,10 @@
 // the literal way, one Point and one PSet per pixel; the last line gives how many
 // times faster the save is. The file goes to the temporary folder (TMPDIR): on a
 // disk, waiting for the disk can outweigh the rest; TMPDIR=/dev/shm leaves it out.
-#include "app/Form1.h"
+#include "ShownForm.h"
 #include "save/Form2.h"
 #include "support/PixelByPixel.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -14,7 +13,6 @@
 
 namespace {
 
-Form1 *form = nullptr;
 QString savePath;
 
 void SaveBoard(benchmark::State &state)
@@ -50,20 +48,13 @@ public:
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Form1 window;
-    form = &window;
-    window.Picture1->setDrawWidth(10);
-    window.Picture1->Line(10, 10, 790, 400, window.Picture2->BackColor());
+    ShownFormBenchmarks benchmarks(argc, argv);
+    form->Picture1->setDrawWidth(10);
+    form->Picture1->Line(10, 10, 790, 400, form->Picture2->BackColor());
     QTemporaryDir dir;
     savePath = dir.filePath(QStringLiteral("board.bmp"));
-
-    benchmark::Initialize(&argc, argv);
     TimesKept reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    benchmarks.run(&reporter);
 
     const auto save = reporter.seconds.find("SaveBoard");
     const auto byPixels = reporter.seconds.find("ComposePixelByPixel");
