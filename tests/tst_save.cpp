@@ -64,7 +64,6 @@ class TestSave : public QObject {
     std::unique_ptr<SaveFakes> fakes;
     std::unique_ptr<QTemporaryDir> dir;
     QStringList mounted;
-    QString startFolder;
 
     QString pathOf(const QString &name) const { return dir->filePath(name); }
 
@@ -101,8 +100,6 @@ class TestSave : public QObject {
     }
 
 private slots:
-    void initTestCase() { startFolder = QDir::currentPath(); }
-
     void init()
     {
         form = std::make_unique<Form1>();
@@ -117,7 +114,6 @@ private slots:
         fakes.reset();
         mouse.reset();
         form.reset();
-        QDir::setCurrent(startFolder);
         for (const QString &folder : std::as_const(mounted))
             ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
         mounted.clear();
@@ -154,17 +150,22 @@ private slots:
         QCOMPARE(fakes->dialogsShown.last().FileName, NoFile);
     }
 
+    // The real dialog returns an absolute path, or nothing on a cancel; it stays
+    // open on an empty name. A name with wildcards is a filter, never a file.
     void noFileChosenSavesNothingAndSaysNothing_data()
     {
-        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::addColumn<std::optional<QString>>("name");
         QTest::addRow("cancelled") << std::optional<QString>();
-        QTest::addRow("empty name") << std::optional<QString>(QString());
-        QTest::addRow("exactly *.bmp") << std::optional<QString>(NoFile);
+        QTest::addRow("the preset *.bmp accepted") << std::optional<QString>(NoFile);
+        QTest::addRow("capitals") << std::optional<QString>(QStringLiteral("*.BMP"));
+        QTest::addRow("spaces around") << std::optional<QString>(QStringLiteral(" *.bmp "));
+        QTest::addRow("another filter") << std::optional<QString>(QStringLiteral("*.png"));
+        QTest::addRow("one-letter wildcard") << std::optional<QString>(QStringLiteral("board?.bmp"));
     }
     void noFileChosenSavesNothingAndSaysNothing()
     {
-        QFETCH(std::optional<QString>, answer);
-        QDir::setCurrent(dir->path());
+        QFETCH(std::optional<QString>, name);
+        const std::optional<QString> answer = name ? std::optional(pathOf(*name)) : std::nullopt;
         for (int press = 0; press < 2; ++press) {
             pressSave(answer);
             QCOMPARE(fakes->dialogsShown.size(), press + 1);
@@ -181,17 +182,15 @@ private slots:
     void everyOtherNameIsSavedExactlyAsGiven_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addRow("capitals") << QStringLiteral("*.BMP");
-        QTest::addRow("leading space") << QStringLiteral(" *.bmp");
-        QTest::addRow("trailing space") << QStringLiteral("*.bmp ");
         QTest::addRow("plain name") << QStringLiteral("board.bmp");
+        QTest::addRow("another extension") << QStringLiteral("board.png");
+        QTest::addRow("brackets and spaces") << QStringLiteral(" [board] .bmp");
     }
     void everyOtherNameIsSavedExactlyAsGiven()
     {
         QFETCH(QString, name);
-        QDir::setCurrent(dir->path());
-        pressSave(name);
-        expectSavedPicture(dir->filePath(name));
+        pressSave(pathOf(name));
+        expectSavedPicture(pathOf(name));
         QCOMPARE(entriesOf(dir->path()), QStringList{name});
     }
 

@@ -7,6 +7,14 @@ namespace toolkit {
 
 namespace {
 
+// As desktop save dialogs read it: wildcards in the last part of a name make it a
+// filter for the listing, not a file to write.
+bool namesAFilter(const QString &path)
+{
+    const QStringView name = QStringView(path).mid(path.lastIndexOf(u'/') + 1);
+    return name.contains(u'*') || name.contains(u'?');
+}
+
 std::optional<QString> chooseWithQt(QWidget *owner, const CommonDialog::Settings &s)
 {
     QFileDialog dialog(owner, s.DialogTitle, QString(), s.Filter);
@@ -31,7 +39,8 @@ CommonDialog::CommonDialog(QWidget *owner, Settings stored)
 
 void CommonDialog::ShowSave()
 {
-    if (std::optional<QString> chosen = chooser_(settings_))
+    const std::optional<QString> chosen = chooser_(settings_);
+    if (chosen && !namesAFilter(*chosen))
         settings_.FileName = *chosen;
 }
 

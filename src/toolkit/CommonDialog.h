@@ -10,8 +10,9 @@ class QWidget;
 namespace toolkit {
 
 // The save-file dialog. ShowSave shows it modally and leaves the chosen path in
-// FileName, or FileName unchanged when the user cancels (a cancel is no error).
-// Tests put a chooser of their own in place of the real dialog.
+// FileName, or FileName unchanged when the user cancels (a cancel is no error) or
+// the name holds wildcards, which make it a filter. Tests put a chooser of their
+// own in place of the real dialog.
 class CommonDialog : public QObject {
     Q_OBJECT
 public:
@@ -21,7 +22,7 @@ public:
         QString Filter;
         QString DefaultExt;
     };
-    // The chosen path, or nothing on a cancel.
+    // The chosen absolute path, as Qt's dialog returns it, or nothing on a cancel.
     using Chooser = std::function<std::optional<QString>(const Settings &)>;
 
     CommonDialog(QWidget *owner, Settings stored);
