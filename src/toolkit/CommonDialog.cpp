@@ -1,7 +1,6 @@
 #include "CommonDialog.h"
 
 #include <QFileDialog>
-#include <QPointer>
 
 namespace toolkit {
 
@@ -15,26 +14,69 @@ bool namesAFilter(const QString &path)
     return name.contains(u'*') || name.contains(u'?');
 }
 
-std::optional<QString> chooseWithQt(QWidget *owner, const CommonDialog::Settings &s)
-{
-    QFileDialog dialog(owner, s.DialogTitle, QString(), s.Filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // Without it Qt would return a typed bare name without the default extension.
-    dialog.setDefaultSuffix(s.DefaultExt);
-    dialog.selectFile(s.FileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
-}
+// Qt's own dialog would return a name with wildcards as the file to write. This
+// one lists what the name matches instead and stays open.
+class SaveFileDialog : public QFileDialog {
+public:
+    explicit SaveFileDialog(QWidget *owner)
+        : QFileDialog(owner)
+    {
+        setAcceptMode(AcceptSave);
+        setFileMode(AnyFile);
+    }
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (chosen.isEmpty() || !namesAFilter(chosen.constFirst())) {
+            QFileDialog::accept();
+            return;
+        }
+        const QFileInfo typed(chosen.constFirst());
+        if (typed.dir().exists())
+            setDirectory(typed.dir());
+        filterBy(typed.fileName());
+    }
+
+private:
+    // The typed filter joins the stored ones, which stay in the list to go back to.
+    void filterBy(const QString &pattern)
+    {
+        QStringList filters = nameFilters();
+        if (!filters.contains(pattern))
+            setNameFilters(filters << pattern);
+        selectNameFilter(pattern);
+        selectFile(pattern);
+    }
+};
 
 } // namespace
 
 CommonDialog::CommonDialog(QWidget *owner, Settings stored)
     : QObject(owner),
-      settings_(std::move(stored))
+      settings_(std::move(stored)),
+      owner_(owner)
 {
-    chooser_ = [owner = QPointer<QWidget>(owner)](const Settings &s) { return chooseWithQt(owner, s); };
+    chooser_ = [this](const Settings &s) { return chooseWithQt(s); };
+}
+
+CommonDialog::~CommonDialog() { delete dialog_; }
+
+std::optional<QString> CommonDialog::chooseWithQt(const Settings &s)
+{
+    // One dialog for the control's life, as the window has one: every new one would
+    // put the style's icons in Qt's pixmap cache again. It opens in the folder the
+    // user last chose, with the stored settings.
+    if (!dialog_)
+        dialog_ = new SaveFileDialog(owner_);
+    dialog_->setWindowTitle(s.DialogTitle);
+    dialog_->setNameFilter(s.Filter);
+    // Without it Qt would return a typed bare name without the default extension.
+    dialog_->setDefaultSuffix(s.DefaultExt);
+    dialog_->selectFile(s.FileName);
+    if (dialog_->exec() != QDialog::Accepted || dialog_->selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog_->selectedFiles().constFirst();
 }
 
 void CommonDialog::ShowSave()

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace toolkit {
@@ -26,6 +28,7 @@ public:
     using Chooser = std::function<std::optional<QString>(const Settings &)>;
 
     CommonDialog(QWidget *owner, Settings stored);
+    ~CommonDialog() override;
     void setChooser(Chooser chooser) { chooser_ = std::move(chooser); }
 
     const Settings &settings() const { return settings_; }
@@ -35,8 +38,12 @@ public:
     void ShowSave();
 
 private:
+    std::optional<QString> chooseWithQt(const Settings &s);
+
     Settings settings_;
     Chooser chooser_;
+    QPointer<QWidget> owner_;
+    QPointer<QFileDialog> dialog_;
 };
 
 } // namespace toolkit
