@@ -1,6 +1,8 @@
 #include "CommonDialog.h"
 
 #include <QFileDialog>
+#include <QIcon>
+#include <QIdentityProxyModel>
 
 namespace toolkit {
 
@@ -14,6 +16,27 @@ bool namesAFilter(const QString &path)
     return name.contains(u'*') || name.contains(u'?');
 }
 
+// QFileSystemModel gives the name column's header a new blank picture at each
+// paint; drawn as an icon, every one of them stays in Qt's pixmap cache, and the
+// header is painted at every opening. This model hands out one icon of it.
+class SteadyHeaderModel : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        QVariant data = QIdentityProxyModel::headerData(section, orientation, role);
+        if (role != Qt::DecorationRole || data.typeId() != QMetaType::QImage)
+            return data;
+        if (headerIcon_.isNull())
+            headerIcon_ = QIcon(QPixmap::fromImage(data.value<QImage>()));
+        return headerIcon_;
+    }
+
+private:
+    mutable QIcon headerIcon_;
+};
+
 // Qt's own dialog would return a name with wildcards as the file to write. This
 // one lists what the name matches instead and stays open.
 class SaveFileDialog : public QFileDialog {
@@ -23,6 +46,7 @@ public:
     {
         setAcceptMode(AcceptSave);
         setFileMode(AnyFile);
+        setProxyModel(new SteadyHeaderModel(this));
     }
 
     void accept() override
