@@ -2,6 +2,7 @@
 # Opens Dravolin's save dialog again and again under Xvfb, as a person would (the
 # save button, then Escape), and prints the program's resident memory after the
 # first opening, half way and at the end. Usage: scripts/measure-dialog-memory.sh [openings]
+# (1000 by default); DRAVOLIN=path measures another build of the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb-session.sh
@@ -49,4 +50,7 @@ last=$(rss_kib)
 echo "resident memory after the 1st opening: $first KiB"
 echo "after $((openings / 2)) openings: $half KiB"
 echo "after $openings openings: $last KiB"
-echo "growth after the first: $((last - first)) KiB ($(( (last - first) * 1000 / (openings - 1) )) bytes an opening)"
+growth=$((last - first))
+verdict="flat: within 1 MiB of the first opening"
+[ "$growth" -le 1024 ] || verdict="grows by more than 1 MiB"
+echo "growth after the first: $growth KiB ($((growth * 1024 / (openings - 1))) bytes an opening); $verdict"
