@@ -60,7 +60,7 @@ public:
             dialogName_ = settings.FileName;
             switch (rng_.bounded(5)) {
             case 0: return std::nullopt;
-            case 1: return QStringLiteral("*.bmp");
+            case 1: return dir_ + QStringLiteral("/*.bmp"); // the preset accepted
             case 2: return dir_ + QStringLiteral("/missing/folder/board.bmp");
             case 3: return dir_;
             default: return dir_ + QStringLiteral("/\u062A\u062E\u062A\u0647-%1.bmp").arg(rng_.bounded(3));

@@ -10,11 +10,17 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
+#include <pwd.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace toolkit;
 
@@ -51,8 +57,50 @@ bool waitForTick(Timer *timer)
     return loop.exec() == 0;
 }
 
+// A name of `bytes` bytes in UTF-8, ending in ".bmp": long names leave no room
+// for the few letters a temporary name beside the file adds.
+QString nameOfBytes(int bytes, char16_t letter = u'a')
+{
+    const int letterBytes = int(QString(QChar(letter)).toUtf8().size());
+    return QString((bytes - 4) / letterBytes, QChar(letter)) + QStringLiteral(".bmp");
+}
+
+// Who owns a file and what it allows, which a save in place keeps.
+struct FileOwnership {
+    uid_t user = 0;
+    gid_t group = 0;
+    mode_t mode = 0;
+    bool operator==(const FileOwnership &) const = default;
+
+    static FileOwnership of(const QString &path)
+    {
+        struct stat s { };
+        if (::stat(QFile::encodeName(path).constData(), &s) != 0)
+            return {};
+        return {s.st_uid, s.st_gid, s.st_mode};
+    }
+};
+
+char *toString(const FileOwnership &o)
+{
+    const QByteArray text
+        = QByteArray::number(o.user) + ':' + QByteArray::number(o.group) + ' ' + QByteArray::number(o.mode, 8);
+    return qstrdup(text.constData());
+}
+
+// The owner a file gets to tell it from one made by this process: "nobody".
+constexpr uid_t SomeoneElse = 65534;
+
 // Places where the save cannot write.
-enum class Trouble { MissingFolder, FolderUnderProc, ReadOnlyMount, NamesAFolder, NameTooLong, DiskFull };
+enum class Trouble {
+    MissingFolder,
+    FolderUnderProc,
+    ReadOnlyMount,
+    NamesAFolder,
+    NameTooLong,
+    DiskFull,
+    DiskFullInPlace
+};
 
 } // namespace
 
@@ -64,7 +112,6 @@ class TestSave : public QObject {
     std::unique_ptr<SaveFakes> fakes;
     std::unique_ptr<QTemporaryDir> dir;
     QStringList mounted;
-    QString startFolder;
 
     QString pathOf(const QString &name) const { return dir->filePath(name); }
 
@@ -73,12 +120,12 @@ class TestSave : public QObject {
     bool noticeShown() const { return form->Label3->isVisible(); }
 
     // A small tmpfs at `folder`; false where this process may not mount.
-    bool mountTmpfs(const QString &folder, const char *size)
+    bool mountTmpfs(const QString &folder, const char *options)
     {
         if (!QDir().mkpath(folder))
             return false;
         const QByteArray where = QFile::encodeName(folder);
-        if (::mount("tmpfs", where.constData(), "tmpfs", 0, size) != 0)
+        if (::mount("tmpfs", where.constData(), "tmpfs", 0, options) != 0)
             return false;
         mounted.append(folder);
         return true;
@@ -101,8 +148,6 @@ class TestSave : public QObject {
     }
 
 private slots:
-    void initTestCase() { startFolder = QDir::currentPath(); }
-
     void init()
     {
         form = std::make_unique<Form1>();
@@ -117,7 +162,6 @@ private slots:
         fakes.reset();
         mouse.reset();
         form.reset();
-        QDir::setCurrent(startFolder);
         for (const QString &folder : std::as_const(mounted))
             ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
         mounted.clear();
@@ -154,17 +198,22 @@ private slots:
         QCOMPARE(fakes->dialogsShown.last().FileName, NoFile);
     }
 
+    // The real dialog returns an absolute path, or nothing on a cancel; it stays
+    // open on an empty name. A name with wildcards is a filter, never a file.
     void noFileChosenSavesNothingAndSaysNothing_data()
     {
-        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::addColumn<std::optional<QString>>("name");
         QTest::addRow("cancelled") << std::optional<QString>();
-        QTest::addRow("empty name") << std::optional<QString>(QString());
-        QTest::addRow("exactly *.bmp") << std::optional<QString>(NoFile);
+        QTest::addRow("the preset *.bmp accepted") << std::optional<QString>(NoFile);
+        QTest::addRow("capitals") << std::optional<QString>(QStringLiteral("*.BMP"));
+        QTest::addRow("spaces around") << std::optional<QString>(QStringLiteral(" *.bmp "));
+        QTest::addRow("another filter") << std::optional<QString>(QStringLiteral("*.png"));
+        QTest::addRow("one-letter wildcard") << std::optional<QString>(QStringLiteral("board?.bmp"));
     }
     void noFileChosenSavesNothingAndSaysNothing()
     {
-        QFETCH(std::optional<QString>, answer);
-        QDir::setCurrent(dir->path());
+        QFETCH(std::optional<QString>, name);
+        const std::optional<QString> answer = name ? std::optional(pathOf(*name)) : std::nullopt;
         for (int press = 0; press < 2; ++press) {
             pressSave(answer);
             QCOMPARE(fakes->dialogsShown.size(), press + 1);
@@ -181,17 +230,15 @@ private slots:
     void everyOtherNameIsSavedExactlyAsGiven_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addRow("capitals") << QStringLiteral("*.BMP");
-        QTest::addRow("leading space") << QStringLiteral(" *.bmp");
-        QTest::addRow("trailing space") << QStringLiteral("*.bmp ");
         QTest::addRow("plain name") << QStringLiteral("board.bmp");
+        QTest::addRow("another extension") << QStringLiteral("board.png");
+        QTest::addRow("brackets and spaces") << QStringLiteral(" [board] .bmp");
     }
     void everyOtherNameIsSavedExactlyAsGiven()
     {
         QFETCH(QString, name);
-        QDir::setCurrent(dir->path());
-        pressSave(name);
-        expectSavedPicture(dir->filePath(name));
+        pressSave(pathOf(name));
+        expectSavedPicture(pathOf(name));
         QCOMPARE(entriesOf(dir->path()), QStringList{name});
     }
 
@@ -223,6 +270,91 @@ private slots:
         QCOMPARE(QFileInfo(path).size(), 1270054);
     }
 
+    // A replacement file made beside an earlier one takes, just before it swaps
+    // in, a name a few bytes longer than these, which the file system refuses; so
+    // the save writes the earlier file itself, whole, keeping its owner and
+    // permissions. A new file takes its own name at once.
+    void aFileWithANameTooLongForATemporaryOneIsSaved_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("earlierSize"); // -1: no earlier file
+        QTest::addRow("249 bytes, smaller earlier file") << nameOfBytes(249) << qint64(EarlierPicture.size());
+        QTest::addRow("255 bytes, larger earlier file") << nameOfBytes(NAME_MAX) << qint64(2'000'000);
+        QTest::addRow("254 bytes of Persian letters") << nameOfBytes(NAME_MAX, u'\u062A') << qint64(1270054);
+        QTest::addRow("255 bytes, new file") << nameOfBytes(NAME_MAX) << qint64(-1);
+    }
+    void aFileWithANameTooLongForATemporaryOneIsSaved()
+    {
+        QFETCH(QString, name);
+        QFETCH(qint64, earlierSize);
+        const QString path = pathOf(name);
+        FileOwnership before;
+        if (earlierSize >= 0) {
+            QVERIFY(writeFile(path, QByteArray(earlierSize, 'x')));
+            const QByteArray file = QFile::encodeName(path);
+            if (::geteuid() == 0) // another owner, which a replacing file could not keep
+                QCOMPARE(::chown(file.constData(), SomeoneElse, SomeoneElse), 0);
+            QCOMPARE(::chmod(file.constData(), 0606), 0);
+            before = FileOwnership::of(path);
+        }
+
+        pressSave(path);
+
+        expectSavedPicture(path);
+        QCOMPARE(entriesOf(dir->path()), QStringList{name});
+        if (earlierSize >= 0)
+            QCOMPARE(FileOwnership::of(path), before);
+        QTemporaryDir elsewhere;
+        const QString reference = elsewhere.filePath(QStringLiteral("board.bmp"));
+        pressSave(reference);
+        QCOMPARE(contentsOf(path), contentsOf(reference));
+    }
+
+    // A file the user may write, in a folder the user may not, is written in
+    // place. Root may write any folder, so as root the save runs as "nobody".
+    void aWritableFileInAFolderTheUserMayNotWriteIsSaved()
+    {
+        const QString folder = pathOf(QStringLiteral("not writable"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString path = folder + QStringLiteral("/board.bmp");
+        QVERIFY(writeFile(path, EarlierPicture));
+        const QByteArray file = QFile::encodeName(path);
+        const QByteArray folderName = QFile::encodeName(folder);
+        QStringList messages;
+        FileOwnership before;
+        if (::geteuid() == 0) {
+            const passwd *nobody = ::getpwnam("nobody");
+            if (!nobody)
+                QSKIP("there is no user \"nobody\" to save as");
+            if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+                QSKIP("setpriv (util-linux) is needed to save as another user");
+            QCOMPARE(::chown(file.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+            QCOMPARE(::chmod(QFile::encodeName(dir->path()).constData(), 0755), 0); // nobody may pass through
+            before = FileOwnership::of(path);
+            QProcess save;
+            save.start(QStringLiteral("setpriv"),
+                       {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                        QStringLiteral("--clear-groups"), QStringLiteral(SAVE_BOARD), path});
+            QVERIFY2(save.waitForFinished(30000), qPrintable(save.errorString()));
+            QVERIFY2(save.exitStatus() == QProcess::NormalExit && save.exitCode() == 0,
+                     save.readAllStandardError().constData());
+            messages = QString::fromUtf8(save.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        } else {
+            QCOMPARE(::chmod(folderName.constData(), 0555), 0);
+            const auto writableAgain = qScopeGuard([&] { ::chmod(folderName.constData(), 0755); });
+            before = FileOwnership::of(path);
+            pressSave(path);
+            messages = fakes->messages;
+            QVERIFY(noticeShown());
+        }
+
+        QCOMPARE(messages, QStringList{t(Texts::WaitForSave)});
+        QCOMPARE(BmpFile::read(path).pixels().size(), QSize(846, 500));
+        QCOMPARE(QFileInfo(path).size(), 1270054);
+        QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("board.bmp")});
+        QCOMPARE(FileOwnership::of(path), before);
+    }
+
     void aFailedSaveLosesNothing_data()
     {
         QTest::addColumn<Trouble>("trouble");
@@ -232,6 +364,7 @@ private slots:
         QTest::addRow("path names a folder") << Trouble::NamesAFolder;
         QTest::addRow("name too long") << Trouble::NameTooLong;
         QTest::addRow("disk full") << Trouble::DiskFull;
+        QTest::addRow("disk full, no file can be made beside it") << Trouble::DiskFullInPlace;
     }
     void aFailedSaveLosesNothing()
     {
@@ -260,8 +393,11 @@ private slots:
             break;
         case Trouble::NameTooLong: path = pathOf(QString(300, u'a') + QStringLiteral(".bmp")); break;
         case Trouble::DiskFull:
+        case Trouble::DiskFullInPlace:
             folder = pathOf(QStringLiteral("small"));
-            if (!mountTmpfs(folder, "size=256k"))
+            // Without a free inode no file can be made beside the earlier one, so
+            // the save writes in place, and finds no room for the picture there.
+            if (!mountTmpfs(folder, trouble == Trouble::DiskFull ? "size=256k" : "size=256k,nr_inodes=2"))
                 QSKIP("this process may not mount a file system (needs CAP_SYS_ADMIN)");
             path = folder + QStringLiteral("/board.bmp");
             QVERIFY(writeFile(path, EarlierPicture));
@@ -281,7 +417,7 @@ private slots:
         QCOMPARE(form->CommonDialog1->FileName(), NoFile);
         QCOMPARE(form->Picture1->Image(), board);
         QCOMPARE(entriesOf(folder), entriesBefore);
-        if (trouble == Trouble::DiskFull) // a file system of its own: nothing else writes there
+        if (trouble == Trouble::DiskFull || trouble == Trouble::DiskFullInPlace) // a file system of its own
             QCOMPARE(QStorageInfo(folder).bytesAvailable(), freeBefore);
         if (earlierFile)
             QCOMPARE(contentsOf(path), EarlierPicture);

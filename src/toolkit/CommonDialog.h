@@ -1,17 +1,20 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace toolkit {
 
 // The save-file dialog. ShowSave shows it modally and leaves the chosen path in
-// FileName, or FileName unchanged when the user cancels (a cancel is no error).
-// Tests put a chooser of their own in place of the real dialog.
+// FileName, or FileName unchanged when the user cancels (a cancel is no error) or
+// the name holds wildcards, which make it a filter. Tests put a chooser of their
+// own in place of the real dialog.
 class CommonDialog : public QObject {
     Q_OBJECT
 public:
@@ -21,10 +24,11 @@ public:
         QString Filter;
         QString DefaultExt;
     };
-    // The chosen path, or nothing on a cancel.
+    // The chosen absolute path, as Qt's dialog returns it, or nothing on a cancel.
     using Chooser = std::function<std::optional<QString>(const Settings &)>;
 
     CommonDialog(QWidget *owner, Settings stored);
+    ~CommonDialog() override;
     void setChooser(Chooser chooser) { chooser_ = std::move(chooser); }
 
     const Settings &settings() const { return settings_; }
@@ -34,8 +38,12 @@ public:
     void ShowSave();
 
 private:
+    std::optional<QString> chooseWithQt(const Settings &s);
+
     Settings settings_;
     Chooser chooser_;
+    QPointer<QWidget> owner_;
+    QPointer<QFileDialog> dialog_;
 };
 
 } // namespace toolkit

@@ -1,12 +1,13 @@
-// Saving through the real windows: the save button, Qt's file dialog with a
-// Persian file name typed into it, the waiting message, the file on disk and the
-// notice that comes and goes.
+// Saving through the real windows: the save button, Qt's file dialog, where Enter
+// on the preset "*.bmp" saves nothing and a Persian file name typed into it is
+// saved, the waiting message, the file on disk and the notice that comes and goes.
 #include "X11Session.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +49,10 @@ private slots:
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QString::fromUtf16(u"\u062A\u062E\u062A\u0647 \u06A9\u0644\u0627\u0633.bmp"));
 
+        // The dialog first opens in the program's working folder.
+        const QString startFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const auto backToStartFolder = qScopeGuard([&] { QDir::setCurrent(startFolder); });
         X11Session x;
         SESSION_OK(x.start());
         SESSION_OK(x.launch(Program, WindowName));
@@ -66,7 +71,18 @@ private slots:
         SESSION_OK(x.click(window.topLeft() + SaveButton.center()));
         const QImage dialog = x.waitForScreen([&](const QImage &s) { return !sameAsBefore(drawn, s); });
         QVERIFY2(!dialog.isNull(), "the save dialog did not open");
+        const std::optional<QList<QRect>> dialogWindow = x.waitForOtherWindows(1);
+        QVERIFY2(dialogWindow, qPrintable(x.errorString()));
+
+        // Enter on the preset "*.bmp" as it stands: a filter, no file; no message
+        // takes the dialog's place.
         QTest::qWait(300);
+        SESSION_OK(x.key(QStringLiteral("Return")));
+        QTest::qWait(1000);
+        const std::optional<QList<QRect>> afterEnter = x.waitForOtherWindows(1);
+        QVERIFY2(afterEnter, qPrintable(x.errorString()));
+        QCOMPARE(*afterEnter, *dialogWindow);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         const QImage dialogShown = x.settledScreenshot();
 
         // Replace the stored "*.bmp" with the Persian name and accept.
@@ -87,9 +103,8 @@ private slots:
         QVERIFY2(!noticed.isNull(), "the notice did not show");
         QElapsedTimer shown;
         shown.start();
-        QVERIFY2(QFileInfo::exists(path),
-                 qPrintable(QStringLiteral("no file at %1; the folder holds: %2")
-                                .arg(path, QDir(dir.path()).entryList(QDir::Files).join(u' '))));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QFileInfo(path).fileName()});
         const QImage gone = x.waitForScreen([&](const QImage &s) { return !noticeShows(s, window.topLeft()); }, 6000);
         QVERIFY2(!gone.isNull(), "the notice stayed");
         const qint64 stood = shown.elapsed();

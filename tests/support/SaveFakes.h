@@ -3,13 +3,15 @@
 #include "app/Form1.h"
 #include "support/FormDriver.h"
 
+#include <QDir>
 #include <QStringList>
 #include <functional>
 #include <optional>
 
 // Stands in for the save dialog and the message boxes of a Form1: the dialog
-// answers with `answer` (nothing for a cancel) and every box closes at once. Each
-// records what it was shown, and a test can run something while one is open.
+// answers with `answer` and every box closes at once. Each records what it was
+// shown, and a test can run something while one is open. As Qt's dialog does, the
+// answer is an absolute path, or nothing for a cancel.
 struct SaveFakes {
     std::optional<QString> answer;
     QList<toolkit::CommonDialog::Settings> dialogsShown;
@@ -24,6 +26,8 @@ struct SaveFakes {
             dialogsShown.append(s);
             if (whileDialogOpen)
                 whileDialogOpen();
+            if (answer && !QDir::isAbsolutePath(*answer))
+                qFatal("the real save dialog never returns the relative path %s", qPrintable(*answer));
             return answer;
         });
         form.messageBox.setPresenter([this](const QString &prompt) {
