@@ -4,6 +4,7 @@
 #include "toolkit/ComboBox.h"
 #include "toolkit/CommonDialog.h"
 #include "toolkit/Controls.h"
+#include "toolkit/DeferredPicture.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/Shell.h"
@@ -23,8 +24,9 @@ class Form1 : public QWidget {
 public:
     explicit Form1(QWidget *parent = nullptr);
 
-    // The window's background picture and its persistent bitmap, which holds it.
-    const QImage &Picture() const { return picture_; }
+    // The window's background picture and its persistent bitmap, which holds it;
+    // decoded when first read.
+    const QImage &Picture() const { return picture_.image(); }
     toolkit::ColorValue Point(float x, float y) const;
 
     // Controls, in stored order.
@@ -123,7 +125,7 @@ private:
     void selectChalk(const toolkit::PictureBox *swatch, const char16_t *colourName,
                      const toolkit::PictureBox *cursorHolder, const toolkit::PictureBox *iconHolder);
 
-    QImage picture_;
+    toolkit::DeferredPicture picture_;
 
     // The hidden composition window, created by the first save; a child of this window.
     Form2 &form2();

@@ -7,8 +7,6 @@
 #include "toolkit/PictureBox.h"
 #include "toolkit/Timer.h"
 
-#include <QIcon>
-#include <QPixmap>
 #include <QWidget>
 
 using namespace toolkit;
@@ -35,7 +33,7 @@ QWidget *makePictureBox(QWidget *parent, const ControlLayout &c)
     box->setAutoRedraw(c.settings & AutoRedraw);
     box->setAutoSize(c.settings & AutoSize);
     if (c.picture)
-        box->setPicture(storedPicture(c.picture));
+        box->setPicture(deferredStoredPicture(c.picture));
     if (c.mouseIcon)
         box->setMouseIcon(storedPicture(c.mouseIcon));
     if (c.settings & CustomCursor)
@@ -129,13 +127,13 @@ QObject *make(QWidget &window, QWidget *parent, const ControlLayout &c)
 
 } // namespace
 
-QImage buildWindow(QWidget &window, const WindowLayout &stored)
+DeferredPicture buildWindow(QWidget &window, const WindowLayout &stored)
 {
     // A fixed tool window with only a close button.
     window.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window.setFixedSize(stored.clientWidth, stored.clientHeight);
     window.setWindowTitle(QString(stored.leadingSpaces, u' ') + QLatin1String(stored.title));
-    window.setWindowIcon(QIcon(QPixmap::fromImage(storedPicture(stored.icon))));
+    window.setWindowIcon(storedIcon(stored.icon));
     QFont font = window.font();
     font.setFamilies({QLatin1String(stored.fontFamilies[0]), QLatin1String(stored.fontFamilies[1])});
     font.setPointSizeF(stored.fontPoints); // QFont's int constructor would round 8.25 down
@@ -145,7 +143,7 @@ QImage buildWindow(QWidget &window, const WindowLayout &stored)
     palette.setColor(QPalette::Window, QColor::fromRgb(resolve(stored.backColor, palette)));
     window.setPalette(palette);
     window.setAutoFillBackground(true);
-    return storedPicture(stored.picture);
+    return deferredStoredPicture(stored.picture);
 }
 
 void buildControls(QWidget &window, std::span<const ControlLayout> controls)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Colour.h"
+#include "DeferredPicture.h"
 
 #include <QImage>
 #include <QWidget>
@@ -31,9 +32,10 @@ public:
     ScaleMode scaleMode() const { return scaleMode_; }
 
     // The background picture, kept whole whatever the box's size. Assigning it
-    // replaces the whole persistent image, drawing included.
-    const QImage &Picture() const { return picture_; }
-    void setPicture(const QImage &picture);
+    // replaces the whole persistent image, drawing included. A deferred picture is
+    // decoded when its pixels are first read or shown.
+    const QImage &Picture() const { return picture_.image(); }
+    void setPicture(DeferredPicture picture);
 
     // A copy of the current image that later drawing leaves unchanged.
     QImage Image() const;
@@ -85,7 +87,7 @@ private:
     void redrawImage();
     void drawn(const QRect &changed);
 
-    QImage picture_;
+    DeferredPicture picture_;
     QImage image_; // the persistent bitmap; null while AutoRedraw is off
     bool autoRedraw_ = false;
     bool autoSize_ = false;
