@@ -3,12 +3,17 @@
 #include "app/Form1.h"
 #include "assets/texts.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace toolkit;
 
 namespace {
 QString t(const char16_t *s) { return QString::fromUtf16(s); }
+qsizetype threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
 } // namespace
 
 class TestStartup : public QObject {
@@ -141,6 +146,17 @@ private slots:
         // Hidden boxes smaller than their picture keep it whole.
         QCOMPARE(form.Picture9->Picture().size(), QSize(802, 421));
         QCOMPARE(form.Picture99->Picture().size(), QSize(802, 421));
+    }
+
+    void showingTheWindowStartsNoThreads()
+    {
+        // Pictures in the window's own format are copied, not blended by pooled threads.
+        const qsizetype before = threadCount();
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.repaint();
+        QCOMPARE(threadCount(), before);
     }
 
     void clicksOnTheFrameTitleAndLabelsChangeNothing()

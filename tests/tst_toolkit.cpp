@@ -199,6 +199,35 @@ private slots:
         QCOMPARE(loads, 3);
     }
 
+    void pictureShowsWholeAroundAControlLyingOverIt()
+    {
+        // The paint region is a ring of rectangles around the opaque box on top.
+        QWidget window;
+        window.resize(60, 40);
+        auto *frame = new PictureBox(&window);
+        frame->setBorder(false);
+        frame->setGeometry(0, 0, 60, 40);
+        QImage picture = solid({60, 40}, qRgb(0, 0, 0));
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x)
+                picture.setPixel(x, y, qRgb(x * 4, y * 6, 0));
+        frame->setPicture(picture);
+        auto *board = new PictureBox(&window);
+        board->setBorder(false);
+        board->setGeometry(10, 10, 30, 20);
+        board->setPicture(solid({30, 20}, qRgb(0, 0, 0xFF)));
+        board->raise();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        frame->repaint();
+        const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const QRgb expected = QRect(10, 10, 30, 20).contains(x, y) ? qRgb(0, 0, 0xFF) : picture.pixel(x, y);
+                QCOMPARE(shown.pixel(x, y), expected);
+            }
+    }
+
     void pointReadsInTheBoxsOwnScale_data()
     {
         QTest::addColumn<int>("scale");

@@ -215,8 +215,14 @@ void PictureBox::paintEvent(QPaintEvent *event)
     // without a picture; the board's own repaints skip it.
     if (!QRect(area.topLeft(), shown.size()).contains(area))
         painter.fillRect(area, QColor::fromRgb(resolve(backColor_, palette())));
-    if (!shown.isNull())
-        painter.drawImage(area.topLeft(), shown);
+    if (!shown.isNull()) {
+        // One rectangle at a time: clipped to a region of many, as where the board
+        // lies over the frame, Qt would blend the image line by line on pooled threads.
+        for (const QRect &rect : event->region()) {
+            painter.setClipRect(rect);
+            painter.drawImage(area.topLeft(), shown);
+        }
+    }
     if (border_ > 0) {
         painter.setClipping(false);
         QStyleOptionFrame frame;
