@@ -3,12 +3,13 @@
 # and its resident memory once shown, beside a bare Qt window of the same size that
 # shows a picture of the frame's size (bench/bare_window.cpp). The two are started
 # in turn, in alternating order, and the medians and their ratios are printed.
-# Usage: scripts/measure-startup.sh [runs of each]
+# Usage: scripts/measure-startup.sh [runs of each]; DRAVOLIN=path measures another
+# build of the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb-session.sh
 
-program=./build/src/dravolin
+program=${DRAVOLIN:-./build/src/dravolin}
 reference=./build/bench/bare_window
 runs=${1:-15}
 for p in "$program" "$reference"; do
