@@ -1,6 +1,7 @@
 // The main window as it opens: its settings, its controls as stored, and the
 // state in which every procedure finds it.
 #include "app/Form1.h"
+#include "app/StoredPictures.h"
 #include "assets/texts.h"
 
 #include <QDir>
@@ -31,7 +32,10 @@ private slots:
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(form.windowTitle(), QString(127, u' ') + QStringLiteral("Dravolin"));
-        QVERIFY(!form.windowIcon().isNull());
+        // The stored icon at its own size, as the window system is sent it.
+        QCOMPARE(form.windowIcon().availableSizes(), QList<QSize>{QSize(846, 500)});
+        QCOMPARE(form.windowIcon().pixmap(QSize(846, 500)).toImage().convertToFormat(QImage::Format_ARGB32),
+                 storedPicture("window.ico"));
         QCOMPARE(form.font().pointSizeF(), 8.25);
         QVERIFY(form.font().families().contains(QStringLiteral("Noto Sans Arabic")));
         QCOMPARE(form.layoutDirection(), Qt::LeftToRight);
