@@ -2,10 +2,12 @@
 // state in which every procedure finds it.
 #include "app/Form1.h"
 #include "app/LayoutBuilder.h"
+#include "app/StoredPictures.h"
 #include "support/Pixels.h"
 #include "support/Texts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -47,6 +49,11 @@ std::optional<QByteArray> buildingAborts(std::span<const ControlLayout> rows)
         return said;
     return std::nullopt;
 }
+
+qsizetype threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
 } // namespace
 
 class TestStartup : public QObject {
@@ -64,7 +71,10 @@ private slots:
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(form.windowTitle(), QString(127, u' ') + QStringLiteral("Dravolin"));
-        QVERIFY(!form.windowIcon().isNull());
+        // The stored icon at its own size, as the window system is sent it.
+        QCOMPARE(form.windowIcon().availableSizes(), QList<QSize>{QSize(846, 500)});
+        QCOMPARE(form.windowIcon().pixmap(QSize(846, 500)).toImage().convertToFormat(QImage::Format_ARGB32),
+                 storedPicture("window.ico"));
         QCOMPARE(form.font().pointSizeF(), 8.25);
         QVERIFY(form.font().families().contains(QStringLiteral("Noto Sans Arabic")));
         QCOMPARE(form.layoutDirection(), Qt::LeftToRight);
@@ -265,6 +275,17 @@ private slots:
             QVERIFY(showsColour(shown, button->geometry(), qRgb(0, 0, 0)));
             QVERIFY(!showsColour(shown, button->geometry(), buttonText.rgb()));
         }
+    }
+
+    void showingTheWindowStartsNoThreads()
+    {
+        // Pictures in the window's own format are copied, not blended by pooled threads.
+        const qsizetype before = threadCount();
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.repaint();
+        QCOMPARE(threadCount(), before);
     }
 
     void clicksOnTheFrameTitleAndLabelsChangeNothing()

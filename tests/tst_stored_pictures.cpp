@@ -1,7 +1,9 @@
 // The stored pictures: sizes, and every pixel that the procedures rely on.
 #include "app/Form1.h"
 #include "app/StoredPictures.h"
+#include "toolkit/LoadPicture.h"
 
+#include <QResource>
 #include <QTest>
 
 namespace {
@@ -53,6 +55,22 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QSize, size);
         QCOMPARE(storedPicture(name.toLatin1().constData()).size(), size);
+        QCOMPARE(toolkit::pictureSize(QStringLiteral(":/pictures/") + name), size); // from the header alone
+    }
+
+    void bitmapsHaveThePixelsQtReadsInThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"background.bmp", "frame.bmp", "board_plain.bmp", "board_lined.bmp", "swatch_blue.bmp",
+                                 "icon_eraser.bmp", "banner.bmp", "title.bmp"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void bitmapsHaveThePixelsQtReadsInThem()
+    {
+        QFETCH(QString, name);
+        const QImage read = QImage::fromData(QResource(QStringLiteral(":/pictures/") + name).uncompressedData(), "BMP");
+        QVERIFY(!read.isNull());
+        QCOMPARE(storedPicture(name.toLatin1().constData()), read.convertToFormat(QImage::Format_RGB32));
     }
 
     void plainBoard()

@@ -1,9 +1,11 @@
 // The thin layer over Qt: colour values, picture boxes, cursors, the controls'
-// events, the timer under a modal box, the command-line runner and icon files.
+// events, the timer under a modal box, the command-line runner, and bitmap and
+// icon files.
 #include "support/Pixels.h"
 #include "toolkit/Colour.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Controls.h"
+#include "toolkit/DeferredPicture.h"
 #include "toolkit/LoadPicture.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/PictureBox.h"
@@ -56,6 +58,30 @@ QByteArray iconFile(int w, int h, const std::vector<bool> &transparent, QRgb col
             c[2] = char(qRed(colour));
             if (transparent[size_t(y * w + x)])
                 d[62 + colourRow * h + row * maskRow + x / 8] |= char(0x80 >> (x % 8));
+        }
+    return d;
+}
+
+// A bottom-up 24-bit BMP file whose pixel at (x, y) has the colour qRgb(x, y, x + y).
+QByteArray bitmapFile(int w, int h)
+{
+    const int row = ((w * 24 + 31) / 32) * 4;
+    QByteArray d(54 + row * h, '\0');
+    d[0] = 'B';
+    d[1] = 'M';
+    qToLittleEndian(quint32(d.size()), d.data() + 2);
+    qToLittleEndian(quint32(54), d.data() + 10);
+    qToLittleEndian(quint32(40), d.data() + 14);
+    qToLittleEndian(qint32(w), d.data() + 18);
+    qToLittleEndian(qint32(h), d.data() + 22);
+    qToLittleEndian(quint16(1), d.data() + 26);
+    qToLittleEndian(quint16(24), d.data() + 28);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            char *c = d.data() + 54 + (h - 1 - y) * row + 3 * x;
+            c[0] = char(x + y);
+            c[1] = char(y);
+            c[2] = char(x);
         }
     return d;
 }
@@ -126,6 +152,72 @@ private slots:
         framed.setPicture(solid({20, 20}, qRgb(1, 2, 3)));
         QCOMPARE(framed.size(), QSize(24, 24));
         QCOMPARE(framed.drawingArea(), QRect(2, 2, 20, 20));
+    }
+
+    void deferredPictureIsDecodedOnceWhenItsPixelsAreFirstRead()
+    {
+        int loads = 0;
+        const auto load = [&] {
+            ++loads;
+            return solid({30, 20}, qRgb(1, 2, 3));
+        };
+        PictureBox stored; // a hidden store, as the clean boards are
+        stored.setBorder(false);
+        stored.setAutoSize(true);
+        stored.setPicture(DeferredPicture(QSize(30, 20), load));
+        QCOMPARE(stored.size(), QSize(30, 20));
+        QCOMPARE(loads, 0);
+        QCOMPARE(stored.Picture().pixel(29, 19), qRgb(1, 2, 3));
+        QCOMPARE(stored.Picture().cacheKey(), stored.Picture().cacheKey());
+        QCOMPARE(loads, 1);
+
+        PictureBox board; // a persistent bitmap starts from its picture at once
+        board.setBorder(false);
+        board.setScaleMode(ScaleMode::Pixels);
+        board.resize(30, 20);
+        board.setAutoRedraw(true);
+        board.setPicture(DeferredPicture(QSize(30, 20), load));
+        QCOMPARE(loads, 2);
+        QCOMPARE(board.Point(0, 0), Rgb(1, 2, 3));
+
+        PictureBox shown;
+        shown.setBorder(false);
+        shown.resize(30, 20);
+        shown.setPicture(DeferredPicture(QSize(30, 20), load));
+        QCOMPARE(loads, 2);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        QCOMPARE(shown.grab().toImage().pixel(15, 10), qRgb(1, 2, 3));
+        QCOMPARE(loads, 3);
+    }
+
+    void pictureShowsWholeAroundAControlLyingOverIt()
+    {
+        // The paint region is a ring of rectangles around the opaque box on top.
+        QWidget window;
+        window.resize(60, 40);
+        auto *frame = new PictureBox(&window);
+        frame->setBorder(false);
+        frame->setGeometry(0, 0, 60, 40);
+        QImage picture = solid({60, 40}, qRgb(0, 0, 0));
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x)
+                picture.setPixel(x, y, qRgb(x * 4, y * 6, 0));
+        frame->setPicture(picture);
+        auto *board = new PictureBox(&window);
+        board->setBorder(false);
+        board->setGeometry(10, 10, 30, 20);
+        board->setPicture(solid({30, 20}, qRgb(0, 0, 0xFF)));
+        board->raise();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        frame->repaint();
+        const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const QRgb expected = QRect(10, 10, 30, 20).contains(x, y) ? qRgb(0, 0, 0xFF) : picture.pixel(x, y);
+                QCOMPARE(shown.pixel(x, y), expected);
+            }
     }
 
     void pointReadsInTheBoxsOwnScale_data()
@@ -412,6 +504,42 @@ private slots:
         QVERIFY(!shell.run(QStringLiteral("/nonexistent/dravolin-no-such-program x"), MinimizedFocus));
     }
 
+    void bitmapKeepsEveryPixelsColour()
+    {
+        // Rows padded to whole words, stored bottom-up.
+        const QImage bitmap = decodeBitmap(bitmapFile(5, 3));
+        QCOMPARE(bitmap.size(), QSize(5, 3));
+        QCOMPARE(bitmap.format(), QImage::Format_RGB32);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x)
+                QCOMPARE(bitmap.pixel(x, y), qRgb(x, y, x + y));
+    }
+
+    void malformedBitmapsAreRejected_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        const QByteArray good = bitmapFile(5, 3);
+        const auto patched = [&](int at, auto value) {
+            QByteArray d = good;
+            qToLittleEndian(value, d.data() + at);
+            return d;
+        };
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("cut short") << good.left(good.size() - 1);
+        QTest::newRow("not BM") << patched(0, quint16(0x4142));
+        QTest::newRow("8 bits a pixel") << patched(28, quint16(8));
+        QTest::newRow("run-length coded") << patched(30, quint32(1));
+        QTest::newRow("top-down") << patched(22, qint32(-3));
+        QTest::newRow("huge width") << patched(18, qint32(1 << 30));
+        QTest::newRow("pixels inside the header") << patched(10, quint32(20));
+        QTest::newRow("pixels past the end") << patched(10, quint32(60));
+    }
+    void malformedBitmapsAreRejected()
+    {
+        QFETCH(QByteArray, data);
+        QVERIFY(decodeBitmap(data).isNull());
+    }
+
     void iconKeepsItsColoursAndTransparency()
     {
         std::vector<bool> mask{true, false, false, true, false, true};
@@ -437,6 +565,7 @@ private slots:
         qToLittleEndian(quint32(1u << 30), hugeWidth.data() + 26);
         QVERIFY(decodeIcon(hugeWidth).isNull());
         QVERIFY_THROWS_EXCEPTION(std::exception, LoadPicture(QStringLiteral(":/no/such/picture.bmp")));
+        QVERIFY_THROWS_EXCEPTION(std::exception, pictureSize(QStringLiteral(":/no/such/picture.bmp")));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "LayoutBuilder.h"
 #include "StoredLayout.h"
+#include "StoredPictures.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -10,7 +11,8 @@
 Form1::Form1(QWidget *parent)
     : QWidget(parent)
 {
-    picture_ = buildWindow(*this, storedWindow(), colours_);
+    buildWindow(*this, storedWindow(), colours_);
+    picture_ = deferredStoredPicture(storedWindow().picture);
     buildControls(*this, *this, storedControls());
     wireEvents();
     Form_Load();
@@ -20,15 +22,21 @@ void Form1::Form_Load() { BoardColor = Picture1->Point(20, 20); }
 
 toolkit::ColourValue Form1::Point(float x, float y) const
 {
-    if (!(x >= 0 && y >= 0 && x < picture_.width() && y < picture_.height()))
+    const QImage &picture = Picture();
+    if (!(x >= 0 && y >= 0 && x < picture.width() && y < picture.height()))
         return toolkit::NoColour;
-    return toolkit::fromQRgb(picture_.pixel(int(x), int(y)));
+    return toolkit::fromQRgb(picture.pixel(int(x), int(y)));
 }
 
-void Form1::paintEvent(QPaintEvent *)
+void Form1::paintEvent(QPaintEvent *event)
 {
+    // Qt leaves what the controls cover out of the region, and the frame covers
+    // all of the picture: it is painted, and decoded, only if some of it shows.
+    const QRegion shown = event->region() & QRect(QPoint(0, 0), picture_.size());
+    if (shown.isEmpty())
+        return;
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    painter.drawImage(0, 0, Picture());
 }
 
 void Form1::changeEvent(QEvent *event)

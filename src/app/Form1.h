@@ -2,6 +2,7 @@
 
 #include "Form1Controls.h"
 #include "toolkit/Colour.h"
+#include "toolkit/DeferredPicture.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/PaletteColours.h"
 #include "toolkit/Shell.h"
@@ -21,8 +22,9 @@ class Form1 : public QWidget, public Form1Controls {
 public:
     explicit Form1(QWidget *parent = nullptr);
 
-    // The window's background picture, which nothing draws on, and Point on it.
-    const QImage &Picture() const { return picture_; }
+    // The window's background picture, which nothing draws on, decoded when first
+    // read, and Point on it.
+    const QImage &Picture() const { return picture_.image(); }
     toolkit::ColourValue Point(float x, float y) const;
 
     // Platform services, replaceable in tests.
@@ -83,7 +85,7 @@ private:
     // The selection that the four swatches share (board/ChalkColours.cpp).
     void selectChalk(const ChalkColour &chalk);
 
-    QImage picture_;
+    toolkit::DeferredPicture picture_;
     toolkit::PaletteColours colours_; // the back colour
 
     // The hidden composition window, created by the first save; a child of this window.

@@ -3,8 +3,6 @@
 #include "Form1Controls.h"
 #include "StoredPictures.h"
 
-#include <QIcon>
-#include <QPixmap>
 #include <QWidget>
 
 #include <type_traits>
@@ -33,7 +31,7 @@ void configure(PictureBox &box, const ControlLayout &c)
     box.setAutoRedraw(c.settings & AutoRedraw);
     box.setAutoSize(c.settings & AutoSize);
     if (c.picture)
-        box.setPicture(storedPicture(c.picture));
+        box.setPicture(deferredStoredPicture(c.picture));
     if (c.mouseIcon)
         box.setMouseIcon(storedPicture(c.mouseIcon));
     if (c.settings & CustomCursor)
@@ -116,13 +114,13 @@ template<> CommonDialog *create<CommonDialog>(QWidget &, QWidget *parent, const 
 
 } // namespace
 
-QImage buildWindow(QWidget &window, const WindowLayout &stored, PaletteColours &colours)
+void buildWindow(QWidget &window, const WindowLayout &stored, PaletteColours &colours)
 {
     // A fixed tool window with only a close button.
     window.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window.setFixedSize(stored.clientWidth, stored.clientHeight);
     window.setWindowTitle(QString(stored.leadingSpaces, u' ') + QLatin1String(stored.title));
-    window.setWindowIcon(QIcon(QPixmap::fromImage(storedPicture(stored.icon))));
+    window.setWindowIcon(storedIcon(stored.icon));
     QFont font = window.font();
     font.setFamilies({QLatin1String(stored.fontFamilies[0]), QLatin1String(stored.fontFamilies[1])});
     font.setPointSizeF(stored.fontPoints); // QFont's int constructor would round 8.25 down
@@ -130,7 +128,6 @@ QImage buildWindow(QWidget &window, const WindowLayout &stored, PaletteColours &
     window.setLayoutDirection(Qt::LeftToRight);
     colours.set(window, QPalette::Window, stored.backColor);
     window.setAutoFillBackground(true);
-    return storedPicture(stored.picture);
 }
 
 void buildControls(QWidget &window, Form1Controls &members, std::span<const ControlLayout> controls)

@@ -2,22 +2,46 @@
 
 #include "Error.h"
 
-#include <QFile>
+#include <QResource>
 #include <QtEndian>
+#include <optional>
 
 namespace toolkit {
 
 namespace {
 
-quint16 u16(const QByteArray &d, qsizetype at) { return qFromLittleEndian<quint16>(d.constData() + at); }
-quint32 u32(const QByteArray &d, qsizetype at) { return qFromLittleEndian<quint32>(d.constData() + at); }
-qint32 i32(const QByteArray &d, qsizetype at) { return qFromLittleEndian<qint32>(d.constData() + at); }
+quint16 u16(QByteArrayView d, qsizetype at) { return qFromLittleEndian<quint16>(d.data() + at); }
+quint32 u32(QByteArrayView d, qsizetype at) { return qFromLittleEndian<quint32>(d.data() + at); }
+qint32 i32(QByteArrayView d, qsizetype at) { return qFromLittleEndian<qint32>(d.data() + at); }
 
 qsizetype paddedRow(qsizetype bits) { return ((bits + 31) / 32) * 4; }
 
-} // namespace
+// Where a picture's 24-bit colours, and an icon's transparency mask, lie in its
+// file. Both are stored bottom-up, the colours as blue, green, red.
+struct Layout {
+    int width = 0;
+    int height = 0;
+    qsizetype colours = 0;
+    std::optional<qsizetype> mask;
 
-QImage decodeIcon(const QByteArray &data)
+    qsizetype colourRow() const { return paddedRow(qsizetype(width) * 24); }
+    qsizetype maskRow() const { return paddedRow(width); }
+};
+
+std::optional<Layout> bitmapLayout(QByteArrayView data)
+{
+    constexpr qsizetype fileHeader = 14;
+    if (data.size() < fileHeader + 40 || data.first(2) != "BM")
+        return {};
+    const Layout layout{i32(data, fileHeader + 4), i32(data, fileHeader + 8), u32(data, 10), {}};
+    if (u32(data, fileHeader) < 40 || u16(data, fileHeader + 14) != 24 || u32(data, fileHeader + 16) != 0
+        || layout.width <= 0 || layout.width > 8192 || layout.height <= 0 || layout.height > 8192
+        || layout.colours < fileHeader + 40 || layout.colours + layout.colourRow() * layout.height > data.size())
+        return {};
+    return layout;
+}
+
+std::optional<Layout> iconLayout(QByteArrayView data)
 {
     constexpr qsizetype directory = 6 + 16;
     if (data.size() < directory + 40 || u16(data, 0) != 0 || u16(data, 2) != 1 || u16(data, 4) < 1)
@@ -30,41 +54,73 @@ QImage decodeIcon(const QByteArray &data)
     if (u32(data, offset) != 40 || u16(data, offset + 14) != 24 || u32(data, offset + 16) != 0 || width <= 0
         || width > 4096 || doubledHeight <= 0 || doubledHeight > 8192 || doubledHeight % 2)
         return {};
-    const int height = doubledHeight / 2;
-    const qsizetype colourRow = paddedRow(qsizetype(width) * 24);
-    const qsizetype maskRow = paddedRow(width);
-    const qsizetype colours = offset + 40;
-    const qsizetype mask = colours + colourRow * height;
-    if (mask + maskRow * height > data.size())
+    Layout layout{width, doubledHeight / 2, offset + 40, {}};
+    layout.mask = layout.colours + layout.colourRow() * layout.height;
+    if (*layout.mask + layout.maskRow() * layout.height > data.size())
         return {};
+    return layout;
+}
 
-    QImage image(width, height, QImage::Format_ARGB32);
-    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
-    for (int y = 0; y < height; ++y) {
-        // Rows are stored bottom-up.
-        const uchar *c = bytes + colours + colourRow * (height - 1 - y);
-        const uchar *m = bytes + mask + maskRow * (height - 1 - y);
+QImage decode(QByteArrayView data, const Layout &layout)
+{
+    const auto *bytes = reinterpret_cast<const uchar *>(data.data());
+    QImage image(layout.width, layout.height, layout.mask ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < layout.height; ++y) {
+        const int row = layout.height - 1 - y;
+        const uchar *c = bytes + layout.colours + layout.colourRow() * row;
         auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const bool transparent = m[x / 8] & (0x80 >> (x % 8));
-            out[x] = transparent ? qRgba(0, 0, 0, 0) : qRgb(c[3 * x + 2], c[3 * x + 1], c[3 * x]);
+        for (int x = 0; x < layout.width; ++x)
+            out[x] = qRgb(c[3 * x + 2], c[3 * x + 1], c[3 * x]);
+        if (layout.mask) {
+            const uchar *m = bytes + *layout.mask + layout.maskRow() * row;
+            for (int x = 0; x < layout.width; ++x)
+                if (m[x / 8] & (0x80 >> (x % 8)))
+                    out[x] = qRgba(0, 0, 0, 0);
         }
     }
     return image;
 }
 
+// A stored picture's file data and where its pixels lie in it. The data is read
+// where the program holds it, or inflated once if it was stored compressed; it is
+// never copied on the way to the decoder.
+std::pair<QByteArray, Layout> readStored(const QString &path)
+{
+    const QResource resource(path);
+    if (!resource.isValid())
+        throw Error("cannot open picture " + path.toStdString());
+    QByteArray data = resource.uncompressedData();
+    const std::optional<Layout> layout
+        = path.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive) ? iconLayout(data) : bitmapLayout(data);
+    if (!layout)
+        throw Error("cannot read picture " + path.toStdString());
+    return {std::move(data), *layout};
+}
+
+} // namespace
+
+QImage decodeBitmap(QByteArrayView data)
+{
+    const std::optional<Layout> layout = bitmapLayout(data);
+    return layout ? decode(data, *layout) : QImage();
+}
+
+QImage decodeIcon(QByteArrayView data)
+{
+    const std::optional<Layout> layout = iconLayout(data);
+    return layout ? decode(data, *layout) : QImage();
+}
+
 QImage LoadPicture(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error("cannot open picture " + path.toStdString());
-    const QByteArray data = file.readAll();
-    QImage image = path.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive)
-        ? decodeIcon(data)
-        : QImage::fromData(data, "BMP").convertToFormat(QImage::Format_RGB32);
-    if (image.isNull())
-        throw Error("cannot read picture " + path.toStdString());
-    return image;
+    const auto [data, layout] = readStored(path);
+    return decode(data, layout);
+}
+
+QSize pictureSize(const QString &path)
+{
+    const auto [data, layout] = readStored(path);
+    return {layout.width, layout.height};
 }
 
 } // namespace toolkit

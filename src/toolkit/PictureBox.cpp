@@ -77,9 +77,9 @@ void PictureBox::setBorder(bool sunken3d)
 
 QRect PictureBox::drawingArea() const { return rect().adjusted(border_, border_, -border_, -border_); }
 
-void PictureBox::setPicture(const QImage &picture)
+void PictureBox::setPicture(DeferredPicture picture)
 {
-    picture_ = picture;
+    picture_ = std::move(picture);
     if (autoSize_ && !picture_.isNull())
         resize(picture_.size() + QSize(2 * border_, 2 * border_));
     redrawImage();
@@ -93,19 +93,20 @@ void PictureBox::redrawImage()
         return;
     }
     const QSize area = drawingArea().size().expandedTo(QSize(0, 0));
-    if (!picture_.isNull() && picture_.size() == area && picture_.format() == QImage::Format_RGB32) {
-        image_ = picture_; // shared until the first stroke
+    const QImage &picture = Picture();
+    if (!picture.isNull() && picture.size() == area && picture.format() == QImage::Format_RGB32) {
+        image_ = picture; // shared until the first stroke
         return;
     }
     image_ = QImage(area, QImage::Format_RGB32);
     image_.fill(resolve(backColor_, palette()));
-    if (!picture_.isNull()) {
+    if (!picture.isNull()) {
         QPainter painter(&image_);
-        painter.drawImage(0, 0, picture_);
+        painter.drawImage(0, 0, picture);
     }
 }
 
-const QImage &PictureBox::current() const { return autoRedraw_ ? image_ : picture_; }
+const QImage &PictureBox::current() const { return autoRedraw_ ? image_ : Picture(); }
 
 QImage PictureBox::Image() const { return current(); }
 
@@ -251,8 +252,14 @@ void PictureBox::paintEvent(QPaintEvent *event)
     // without a picture; the board's own repaints skip it.
     if (!QRect(area.topLeft(), shown.size()).contains(area))
         painter.fillRect(area, QColor::fromRgb(resolve(backColor_, palette())));
-    if (!shown.isNull())
-        painter.drawImage(area.topLeft(), shown);
+    if (!shown.isNull()) {
+        // One rectangle at a time: clipped to a region of many, as where the board
+        // lies over the frame, Qt would blend the image line by line on pooled threads.
+        for (const QRect &rect : event->region()) {
+            painter.setClipRect(rect);
+            painter.drawImage(area.topLeft(), shown);
+        }
+    }
     if (border_ > 0) {
         painter.setClipping(false);
         QStyleOptionFrame frame;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Colour.h"
+#include "DeferredPicture.h"
 
 #include <QBasicTimer>
 #include <QImage>
@@ -32,9 +33,10 @@ public:
     void setScaleMode(ScaleMode mode) { scaleMode_ = mode; }
 
     // The background picture, kept whole whatever the box's size. Assigning it
-    // replaces the whole persistent image, drawing included.
-    const QImage &Picture() const { return picture_; }
-    void setPicture(const QImage &picture);
+    // replaces the whole persistent image, drawing included. A deferred picture is
+    // decoded when its pixels are first read or shown.
+    const QImage &Picture() const { return picture_.image(); }
+    void setPicture(DeferredPicture picture);
 
     // A copy of the current image that later drawing leaves unchanged.
     QImage Image() const;
@@ -88,7 +90,7 @@ private:
     void drawn(const QRect &changed);
     void showDrawn();
 
-    QImage picture_;
+    DeferredPicture picture_;
     QImage image_; // the persistent bitmap; null while AutoRedraw is off
     bool autoRedraw_ = false;
     bool autoSize_ = false;
