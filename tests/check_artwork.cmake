@@ -1,6 +1,5 @@
 # Redraws the shipped pictures with the artwork generator into OUT and fails,
 # naming each one, where a committed picture is not what the generator draws.
-# The resource file is left out: it is the program's to tune.
 file(REMOVE_RECURSE "${OUT}")
 execute_process(COMMAND "${GENERATOR}" "${OUT}/pictures" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

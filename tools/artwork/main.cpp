@@ -1,7 +1,8 @@
-// Draws every picture Dravolin ships with and the resource file listing them.
-// Usage: make_artwork DIR, which writes the pictures into DIR, the resource
-// file into DIR.qrc and the menu icon into DIR/../desktop/dravolin.png; run on
-// assets/pictures it redraws the committed pictures.
+// Draws every picture Dravolin ships with.
+// Usage: make_artwork DIR, which writes the pictures into DIR and the menu icon
+// into DIR/../desktop/dravolin.png; run on assets/pictures it redraws the
+// committed pictures. The resource file that embeds them, assets/pictures.qrc,
+// is the program's own: it chooses how each picture is stored.
 
 #include "board_texture.h"
 #include "branding.h"
@@ -10,11 +11,8 @@
 #include "wood_frame.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QStringList>
-#include <QTextStream>
 
 #include <cstdio>
 
@@ -34,20 +32,6 @@ public:
     void bmp(const QString &name, const QImage &image) { record(name, writeBmp(image, dir_.filePath(name))); }
     void ico(const QString &name, const QImage &image) { record(name, writeIco(image, dir_.filePath(name))); }
 
-    // The resource file sits next to the pictures' directory.
-    bool writeResourceFile() const
-    {
-        QFile file(dir_.absolutePath() + QStringLiteral(".qrc"));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-            return false;
-        QTextStream out(&file);
-        out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
-        for (const QString &name : names_)
-            out << "    <file alias=\"" << name << "\">" << dir_.dirName() << '/' << name << "</file>\n";
-        out << "</qresource>\n</RCC>\n";
-        return out.status() == QTextStream::Ok;
-    }
-
     bool ok() const { return ok_; }
 
 private:
@@ -56,11 +40,9 @@ private:
         if (!written)
             std::fprintf(stderr, "cannot write %s\n", qPrintable(dir_.filePath(name)));
         ok_ = ok_ && written;
-        names_ << name;
     }
 
     QDir dir_;
-    QStringList names_;
     bool ok_ = true;
 };
 
@@ -74,8 +56,8 @@ int main(int argc, char *argv[])
     if (argc != 2) {
         std::fprintf(stderr,
                      "usage: %s DIR\n"
-                     "Writes the pictures into DIR, the resource file listing them into DIR.qrc\n"
-                     "and the application menu's icon into DIR/../desktop/dravolin.png.\n",
+                     "Writes the pictures into DIR and the application menu's icon into\n"
+                     "DIR/../desktop/dravolin.png.\n",
                      argv[0]);
         return 2;
     }
@@ -131,9 +113,5 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    if (!out.writeResourceFile()) {
-        std::fprintf(stderr, "cannot write the resource file\n");
-        return 1;
-    }
     return out.ok() ? 0 : 1;
 }
