@@ -2,17 +2,15 @@
 // 846 x 500 BMP file, held against the pixel-by-pixel composition; the hidden
 // canvas window; a save ending an open stroke.
 #include "support/BmpFile.h"
-#include "support/FormTest.h"
 #include "support/PixelByPixel.h"
 #include "support/Pixels.h"
-#include "support/SaveFakes.h"
+#include "support/SaveTest.h"
 
 #include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 using namespace toolkit;
 
@@ -24,18 +22,13 @@ QRgb rgbAt(const QImage &image, int x, int y) { return image.pixel(x, y) & 0xFFF
 
 } // namespace
 
-class TestComposition : public FormTest {
+class TestComposition : public SaveTest {
     Q_OBJECT
-
-    std::unique_ptr<SaveFakes> fakes;
-    std::unique_ptr<QTemporaryDir> dir;
-
-    QString pathOf(const QString &name) const { return dir->filePath(name); }
 
     // Saves through the save button and reads the file back by its bytes.
     QImage save(const QString &name = QStringLiteral("board.bmp"))
     {
-        fakes->pressSave(*mouse, pathOf(name));
+        pressSave(pathOf(name));
         if (fakes->messages.size() != 1)
             qWarning() << "messages of the save:" << fakes->messages;
         return BmpFile::read(pathOf(name)).pixels();
@@ -59,20 +52,6 @@ class TestComposition : public FormTest {
     }
 
 private slots:
-    void init()
-    {
-        FormTest::init();
-        fakes = std::make_unique<SaveFakes>(*form);
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-    }
-    void cleanup()
-    {
-        fakes.reset();
-        FormTest::cleanup();
-        dir.reset();
-    }
-
     void fileMatchesThePixelByPixelComposition_data()
     {
         QTest::addColumn<bool>("lined");

@@ -1,11 +1,10 @@
 // The save button, pressed with a real click: the dialog's answer decides whether
 // anything is saved, a saved picture shows the notice until Timer1's tick, and
 // every failure ends in the one error message with nothing lost.
-#include "assets/texts.h"
 #include "save/Form2.h"
 #include "support/BmpFile.h"
-#include "support/FormDriver.h"
-#include "support/SaveFakes.h"
+#include "support/SaveTest.h"
+#include "support/Texts.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,8 +24,6 @@
 using namespace toolkit;
 
 namespace {
-
-QString t(const char16_t *s) { return QString::fromUtf16(s); }
 
 const QString NoFile = QStringLiteral("*.bmp");
 const QByteArray EarlierPicture = QByteArrayLiteral("BM an earlier picture, to be kept");
@@ -104,18 +101,10 @@ enum class Trouble {
 
 } // namespace
 
-class TestSave : public QObject {
+class TestSave : public SaveTest {
     Q_OBJECT
 
-    std::unique_ptr<Form1> form;
-    std::unique_ptr<FormDriver> mouse;
-    std::unique_ptr<SaveFakes> fakes;
-    std::unique_ptr<QTemporaryDir> dir;
     QStringList mounted;
-
-    QString pathOf(const QString &name) const { return dir->filePath(name); }
-
-    void pressSave(const std::optional<QString> &answer) { fakes->pressSave(*mouse, answer); }
 
     bool noticeShown() const { return form->Label3->isVisible(); }
 
@@ -139,33 +128,27 @@ class TestSave : public QObject {
 
     void expectSavedPicture(const QString &path)
     {
-        QCOMPARE(fakes->messages, QStringList{t(Texts::WaitForSave)});
+        QCOMPARE(fakes->messages, QStringList{text(Texts::WaitForSave)});
         QCOMPARE(BmpFile::read(path).pixels().size(), QSize(846, 500));
         QVERIFY(noticeShown());
         QVERIFY(form->Timer1->Enabled());
-        QCOMPARE(form->Label3->Caption(), t(Texts::Saved));
+        QCOMPARE(form->Label3->Caption(), text(Texts::Saved));
         QCOMPARE(form->CommonDialog1->FileName(), NoFile);
     }
 
 private slots:
     void init()
     {
-        form = std::make_unique<Form1>();
-        mouse = std::make_unique<FormDriver>(*form);
-        fakes = std::make_unique<SaveFakes>(*form);
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
+        SaveTest::init();
         mouse->stroke({{100, 100}, {300, 200}});
     }
     void cleanup()
     {
-        fakes.reset();
-        mouse.reset();
-        form.reset();
+        // The mounts lie in the folder, which can only go once they have.
         for (const QString &folder : std::as_const(mounted))
             ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
         mounted.clear();
-        dir.reset();
+        SaveTest::cleanup();
     }
 
     void aSuccessfulSaveShowsTheNoticeUntilTheTick()
@@ -179,7 +162,7 @@ private slots:
 
         QCOMPARE(fakes->dialogsShown.size(), 1);
         const CommonDialog::Settings &shown = fakes->dialogsShown.first();
-        QCOMPARE(shown.DialogTitle, t(Texts::SaveDialogTitle));
+        QCOMPARE(shown.DialogTitle, text(Texts::SaveDialogTitle));
         QCOMPARE(shown.FileName, NoFile);
         QCOMPARE(shown.Filter, NoFile);
         QCOMPARE(shown.DefaultExt, QStringLiteral("bmp"));
@@ -191,7 +174,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->Enabled(), 5000);
         QVERIFY(!noticeShown());
         QCOMPARE(ticks.count(), 1);
-        QCOMPARE(form->Label3->Caption(), t(Texts::Saved));
+        QCOMPARE(form->Label3->Caption(), text(Texts::Saved));
 
         pressSave(std::nullopt);
         QCOMPARE(fakes->dialogsShown.size(), 2);
@@ -246,7 +229,7 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("name");
-        QTest::addRow("Persian") << t(Texts::Lined) << t(Texts::Chalk) + QStringLiteral(".bmp");
+        QTest::addRow("Persian") << text(Texts::Lined) << text(Texts::Chalk) + QStringLiteral(".bmp");
         QTest::addRow("accented Latin") << QStringLiteral(u"caf\u00E9") << QStringLiteral(u"tableau \u00E0 craie.bmp");
         QTest::addRow("beyond the BMP plane") << QStringLiteral(u"\U0001F58D") << QStringLiteral(u"\U0001F58D.bmp");
     }
@@ -348,7 +331,7 @@ private slots:
             QVERIFY(noticeShown());
         }
 
-        QCOMPARE(messages, QStringList{t(Texts::WaitForSave)});
+        QCOMPARE(messages, QStringList{text(Texts::WaitForSave)});
         QCOMPARE(BmpFile::read(path).pixels().size(), QSize(846, 500));
         QCOMPARE(QFileInfo(path).size(), 1270054);
         QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("board.bmp")});
@@ -410,10 +393,10 @@ private slots:
 
         pressSave(path);
 
-        QCOMPARE(fakes->messages, (QStringList{t(Texts::WaitForSave), t(Texts::SaveFailed)}));
+        QCOMPARE(fakes->messages, (QStringList{text(Texts::WaitForSave), text(Texts::SaveFailed)}));
         QVERIFY(!noticeShown());
         QVERIFY(!form->Timer1->Enabled());
-        QCOMPARE(form->Label3->Caption(), t(Texts::PleaseWait));
+        QCOMPARE(form->Label3->Caption(), text(Texts::PleaseWait));
         QCOMPARE(form->CommonDialog1->FileName(), NoFile);
         QCOMPARE(form->Picture1->Image(), board);
         QCOMPARE(entriesOf(folder), entriesBefore);
@@ -436,7 +419,7 @@ private slots:
         pressSave(pathOf(QStringLiteral("board.bmp")));
         QVERIFY(noticeShown());
         pressSave(pathOf(QStringLiteral("missing/board.bmp")));
-        QCOMPARE(fakes->messages.last(), t(Texts::SaveFailed));
+        QCOMPARE(fakes->messages.last(), text(Texts::SaveFailed));
         QVERIFY(noticeShown());
         QVERIFY(form->Timer1->Enabled());
         QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->Enabled(), 5000);
@@ -448,8 +431,8 @@ private slots:
         QTest::addColumn<QString>("openBox");
         QTest::addColumn<bool>("succeeds");
         QTest::addRow("save dialog") << QString() << true;
-        QTest::addRow("waiting message") << t(Texts::WaitForSave) << true;
-        QTest::addRow("error message") << t(Texts::SaveFailed) << false;
+        QTest::addRow("waiting message") << text(Texts::WaitForSave) << true;
+        QTest::addRow("error message") << text(Texts::SaveFailed) << false;
     }
     void theTickHidesTheNoticeWhileABoxIsOpen()
     {
