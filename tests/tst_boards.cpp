@@ -2,8 +2,7 @@
 // driven with real clicks on the check box and the clear button and real strokes.
 #include "support/FormTest.h"
 #include "support/Pixels.h"
-
-#include "assets/texts.h"
+#include "support/Texts.h"
 
 using namespace toolkit;
 
@@ -133,8 +132,8 @@ private slots:
     {
         form->Picture1->setDrawWidth(10);
         drawStroke(2);
-        form->Label1->setCaption(QString::fromUtf16(Texts::Eraser));
-        form->Label2->setCaption(QString::fromUtf16(Texts::Blue));
+        form->Label1->setCaption(text(Texts::Eraser));
+        form->Label2->setCaption(text(Texts::Blue));
         form->Picture1->setMouseIcon(form->Picture10->MouseIcon());
         const ColourValue colour = form->Picture2->BackColor();
         const float lastX = form->LastX;
@@ -145,14 +144,14 @@ private slots:
         }
         QCOMPARE(form->Picture1->DrawWidth(), 10);
         QCOMPARE(form->Picture2->BackColor(), colour);
-        QCOMPARE(form->Label1->Caption(), QString::fromUtf16(Texts::Eraser));
-        QCOMPARE(form->Label2->Caption(), QString::fromUtf16(Texts::Blue));
+        QCOMPARE(form->Label1->Caption(), text(Texts::Eraser));
+        QCOMPARE(form->Label2->Caption(), text(Texts::Blue));
         QCOMPARE(form->Picture1->MouseIcon(), form->Picture10->MouseIcon());
         QCOMPARE(form->Picture1->MousePointer(), CustomPointer);
         QCOMPARE(form->LastX, lastX);
         QCOMPARE(form->LastY, lastY);
         QCOMPARE(form->DrawState, qint16(0));
-        QCOMPARE(form->Combo1->Text(), QString::fromUtf16(Texts::SizePrompt));
+        QCOMPARE(form->Combo1->Text(), text(Texts::SizePrompt));
     }
 };
 

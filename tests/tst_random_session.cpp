@@ -1,8 +1,8 @@
 // A long, seeded, reproducible session of random user events on the real
 // window, checking after every event the invariants the program promises.
 // DRAVOLIN_SEED and DRAVOLIN_EVENTS replay a failing run.
-#include "assets/texts.h"
 #include "support/FormDriver.h"
+#include "support/Texts.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,8 +13,6 @@
 using namespace toolkit;
 
 namespace {
-
-QString t(const char16_t *s) { return QString::fromUtf16(s); }
 
 struct Chalk {
     const char16_t *name;
@@ -34,9 +32,9 @@ const Chalk chalks[] = {
 QString oddText(QRandomGenerator &rng)
 {
     static const QStringList samples{
-        t(Texts::Small),
-        t(Texts::VeryBig),
-        t(Texts::Big) + u' ',
+        text(Texts::Small),
+        text(Texts::VeryBig),
+        text(Texts::Big) + u' ',
         QStringLiteral("20"),
         QString(),
         QString::fromUtf16(u"\u062E\u06CC\u0644\u06CC \u0628\u0632\u0631\u06AF"), // Farsi yeh
@@ -126,7 +124,7 @@ private:
     {
         const Chalk *named = nullptr;
         for (const Chalk &c : chalks)
-            if (form_.Label2->Caption() == t(c.name))
+            if (form_.Label2->Caption() == text(c.name))
                 named = &c;
         if (!named)
             return QStringLiteral("colour label reads %1").arg(form_.Label2->Caption());
@@ -134,12 +132,12 @@ private:
             return QStringLiteral("chalk button shows another colour");
         const ColourValue stroke = form_.Picture2->BackColor();
         const QImage &cursor = form_.Picture1->MouseIcon();
-        if (form_.Label1->Caption() == t(Texts::Eraser)) {
+        if (form_.Label1->Caption() == text(Texts::Eraser)) {
             if (stroke != form_.BoardColor || cursor != form_.Image4->Picture())
                 return QStringLiteral("eraser without the board colour or its cursor");
             return {};
         }
-        if (form_.Label1->Caption() != t(Texts::Chalk))
+        if (form_.Label1->Caption() != text(Texts::Chalk))
             return QStringLiteral("tool label reads %1").arg(form_.Label1->Caption());
         if (cursor != (form_.*named->cursorHolder)->MouseIcon())
             return QStringLiteral("chalk cursor of another colour");

@@ -1,8 +1,8 @@
 // The save button with Qt's real file dialog, typed into as a user would: a name
 // with wildcards filters the listing and the dialog stays open, a typed name comes
 // back as an absolute path, and every opening starts from the stored settings.
-#include "assets/texts.h"
-#include "support/FormDriver.h"
+#include "support/FormTest.h"
+#include "support/Texts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,12 +57,10 @@ void typeAndEnter(const QFileDialog &dialog, const QString &text)
 
 } // namespace
 
-class TestSaveDialog : public QObject {
+class TestSaveDialog : public FormTest {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<Form1> form;
-    std::unique_ptr<FormDriver> mouse;
     QStringList messages;
     QString startFolder;
 
@@ -101,15 +99,13 @@ private slots:
             QVERIFY(touch(pathOf(QString::fromLatin1(name))));
         // The dialog first opens in the working folder, as the program's does.
         QDir::setCurrent(dir->path());
-        form = std::make_unique<Form1>();
-        mouse = std::make_unique<FormDriver>(*form);
+        FormTest::init();
         messages.clear();
         form->messageBox.setPresenter([this](const QString &prompt) { messages.append(prompt); });
     }
     void cleanup()
     {
-        mouse.reset();
-        form.reset();
+        FormTest::cleanup();
         QDir::setCurrent(startFolder);
         dir.reset();
     }
@@ -179,7 +175,7 @@ private slots:
             startIn(d);
             typeAndEnter(d, typed);
         });
-        QCOMPARE(messages, QStringList{QString::fromUtf16(Texts::WaitForSave)});
+        QCOMPARE(messages, QStringList{text(Texts::WaitForSave)});
         QVERIFY(form->Label3->isVisible());
         QCOMPARE(QFileInfo(pathOf(saved)).size(), 1270054);
         QCOMPARE(form->CommonDialog1->FileName(), Preset);
@@ -211,7 +207,7 @@ private slots:
         });
         QVERIFY2(first, "the first dialog was thrown away");
         QCOMPARE(second, first); // one dialog, kept between saves
-        QCOMPARE(title, QString::fromUtf16(Texts::SaveDialogTitle));
+        QCOMPARE(title, text(Texts::SaveDialogTitle));
         QCOMPARE(name, Preset);
         QCOMPARE(filters, QStringList{Preset});
         QCOMPARE(filter, Preset);
