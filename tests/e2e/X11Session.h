@@ -38,6 +38,9 @@ public:
     // False, with the program's output in errorString(), once it has ended.
     [[nodiscard]] bool programRunning();
     QString errorString() const { return error_; }
+    // Leaves `why` in errorString() and returns false: for checks made on top of
+    // the session.
+    bool fail(const QString &why);
 
     // The program's window in screen pixels. There is no window manager, so this
     // is also its client area.
@@ -103,7 +106,6 @@ private:
     bool otherWindows(QList<QRect> &windows);
     bool run(const QString &tool, const QStringList &args, QByteArray *output = nullptr, int timeoutMs = 10000);
     QProcessEnvironment clientEnvironment() const;
-    bool fail(const QString &why);
     void stop(std::unique_ptr<QProcess> &process);
     bool windowInfo(const QString &windowId, const QStringList &options, QString &info);
     std::optional<QString> outerWindowId();

@@ -1,6 +1,6 @@
 // Dravolin itself in a private X server, driven with a real pointer through
 // xdotool, and judged by what the screen shows afterwards.
-#include "X11Session.h"
+#include "DravolinSession.h"
 
 #include <QTest>
 
@@ -8,14 +8,6 @@
 #include <cmath>
 
 namespace {
-
-const QString Program = QStringLiteral(DRAVOLIN_PROGRAM);
-const QString WindowName = QStringLiteral("Dravolin");
-
-// The client area and the board in it, in the program's own pixels.
-constexpr QSize ClientSize{964, 500};
-constexpr QPoint BoardPlace{24, 24};
-constexpr QSize BoardSize{802, 421};
 
 // Controls in the client area.
 constexpr QRect SizeBox{864, 16, 81, 21};
@@ -184,16 +176,8 @@ QString listed(const QList<QPoint> &points)
 
 } // namespace
 
-#define SESSION_OK(call) QVERIFY2(call, qPrintable(x->errorString()))
-
-class TestEndToEnd : public QObject {
+class TestEndToEnd : public DravolinSession {
     Q_OBJECT
-
-    std::unique_ptr<X11Session> x;
-
-    // The pointer waits in the screen's corner, off the board, while screenshots
-    // are taken, so that neither its picture nor a stray move can touch the board.
-    QPoint parking() const { return {X11Session::ScreenSize.width() - 1, X11Session::ScreenSize.height() - 1}; }
 
     // Waits for `lastDrawn` to show chalk (the program handles events in order, so
     // everything before it has been painted too) and for the screen to settle.
@@ -236,13 +220,6 @@ class TestEndToEnd : public QObject {
     bool clickOn(const QRect &control) { return x->click(x->windowGeometry().topLeft() + control.center()); }
 
 private slots:
-    void init()
-    {
-        x = std::make_unique<X11Session>();
-        SESSION_OK(x->start());
-    }
-    void cleanup() { x.reset(); }
-
     void theWholeWindowOpensCentredWhereItStays_data()
     {
         QTest::addColumn<bool>("windowManager");
@@ -255,7 +232,7 @@ private slots:
         if (windowManager)
             SESSION_OK(x->startWindowManager());
         SESSION_OK(x->watchTopLevelWindows());
-        SESSION_OK(x->launch(Program, WindowName));
+        SESSION_OK(launchDravolin());
         const std::optional<QRect> client = x->clientGeometry();
         const std::optional<QRect> outer = x->outerGeometry();
         QVERIFY2(client && outer, qPrintable(x->errorString()));
@@ -282,8 +259,7 @@ private slots:
 
     void dragPaintsALineThroughThePointersPositions()
     {
-        SESSION_OK(x->launch(Program, WindowName));
-        QCOMPARE(x->windowGeometry().size(), ClientSize);
+        SESSION_OK(launchDravolin());
         const ScreenBoard board = boardOf(x->windowGeometry(), 1);
         QVERIFY(QRect(QPoint(0, 0), X11Session::ScreenSize).contains(board.rect()));
         QVERIFY(!board.rect().contains(parking()));
@@ -315,8 +291,7 @@ private slots:
 
     void aFastZigzagKeepsEveryCorner()
     {
-        SESSION_OK(x->launch(Program, WindowName));
-        QCOMPARE(x->windowGeometry().size(), ClientSize);
+        SESSION_OK(launchDravolin());
         const ScreenBoard board = boardOf(x->windowGeometry(), 1);
         const QImage before = parkedScreen();
         QVERIFY2(!before.isNull(), qPrintable(x->errorString()));
@@ -345,8 +320,7 @@ private slots:
     {
         QProcessEnvironment doubled;
         doubled.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-        SESSION_OK(x->launch(Program, WindowName, doubled));
-        QCOMPARE(x->windowGeometry().size(), ClientSize * 2);
+        SESSION_OK(launchDravolin(doubled, 2));
         const ScreenBoard board = boardOf(x->windowGeometry(), 2);
         // The window is larger than the screen; only part of the board shows.
         const QRect shown = board.rect() & QRect(QPoint(0, 0), X11Session::ScreenSize);
@@ -382,8 +356,7 @@ private slots:
 
     void aSwatchsColourIsErasedAndTakenUpAgainWithTheChalk()
     {
-        SESSION_OK(x->launch(Program, WindowName));
-        QCOMPARE(x->windowGeometry().size(), ClientSize);
+        SESSION_OK(launchDravolin());
         const ScreenBoard board = boardOf(x->windowGeometry(), 1);
         const QImage before = parkedScreen();
         QVERIFY2(!before.isNull(), qPrintable(x->errorString()));
@@ -427,8 +400,7 @@ private slots:
 
     void theVeryBigSizeFromTheListDrawsTwentyPixelsWide()
     {
-        SESSION_OK(x->launch(Program, WindowName));
-        QCOMPARE(x->windowGeometry().size(), ClientSize);
+        SESSION_OK(launchDravolin());
         const ScreenBoard board = boardOf(x->windowGeometry(), 1);
         SESSION_OK(x->chooseListItem(x->windowGeometry().topLeft() + SizeBoxArrow, VeryBigSize, SizeCount));
         const QImage before = parkedScreen();
@@ -459,8 +431,7 @@ private slots:
 
     void eachBoardKeepsItsOwnDrawingUntilCleared()
     {
-        SESSION_OK(x->launch(Program, WindowName));
-        QCOMPARE(x->windowGeometry().size(), ClientSize);
+        SESSION_OK(launchDravolin());
         const ScreenBoard board = boardOf(x->windowGeometry(), 1);
         const QImage start = parkedScreen();
         QVERIFY2(!start.isNull(), qPrintable(x->errorString()));
