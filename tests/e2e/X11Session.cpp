@@ -77,21 +77,31 @@ bool X11Session::start()
     return fail(QStringLiteral("no X server could be started (is Xvfb installed?): ") + error_);
 }
 
+std::unique_ptr<QProcess> X11Session::startProcess(const QString &tool, const QStringList &args,
+                                                   const QProcessEnvironment &environment,
+                                                   QProcess::ProcessChannelMode channels)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment);
+    process->setProcessChannelMode(channels);
+    endWithTestProcess(*process);
+    process->start(tool, args);
+    if (!process->waitForStarted(5000)) {
+        fail(tool + QStringLiteral(": ") + process->errorString());
+        return nullptr;
+    }
+    return process;
+}
+
 bool X11Session::startServerOn(int display)
 {
-    server_ = std::make_unique<QProcess>();
-    server_->setProgram(QStringLiteral("Xvfb"));
-    server_->setArguments({QStringLiteral(":%1").arg(display), QStringLiteral("-screen"), QStringLiteral("0"),
-                           QStringLiteral("%1x%2x24").arg(ScreenSize.width()).arg(ScreenSize.height()),
-                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    server_->setProcessChannelMode(QProcess::MergedChannels);
-    endWithTestProcess(*server_);
-    server_->start();
-    if (!server_->waitForStarted(5000)) {
-        fail(QStringLiteral("Xvfb: ") + server_->errorString());
-        server_.reset();
+    server_ = startProcess(QStringLiteral("Xvfb"),
+                           {QStringLiteral(":%1").arg(display), QStringLiteral("-screen"), QStringLiteral("0"),
+                            QStringLiteral("%1x%2x24").arg(ScreenSize.width()).arg(ScreenSize.height()),
+                            QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                           QProcessEnvironment::systemEnvironment(), QProcess::MergedChannels);
+    if (!server_)
         return false;
-    }
     display_ = QStringLiteral(":%1").arg(display);
 
     QElapsedTimer clock;
@@ -164,14 +174,8 @@ bool X11Session::launch(const QString &program, const QString &windowName, const
     environment.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
     environment.insert(extra);
 
-    program_ = std::make_unique<QProcess>();
-    program_->setProcessEnvironment(environment);
-    program_->setProcessChannelMode(QProcess::MergedChannels);
-    endWithTestProcess(*program_);
-    program_->start(program, {});
-    if (!program_->waitForStarted(5000))
-        return fail(program + QStringLiteral(": ") + program_->errorString());
-    if (!findWindow(windowName) || !readWindowGeometry())
+    program_ = startProcess(program, {}, environment, QProcess::MergedChannels);
+    if (!program_ || !findWindow(windowName) || !readWindowGeometry())
         return false;
 
     const QRect shown = window_ & QRect(QPoint(0, 0), ScreenSize);
@@ -415,13 +419,10 @@ bool X11Session::startWindowManager()
     QProcessEnvironment environment = clientEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), windowManagerHome_->filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), windowManagerHome_->filePath(QStringLiteral("cache")));
-    windowManager_ = std::make_unique<QProcess>();
-    windowManager_->setProcessEnvironment(environment);
-    windowManager_->setProcessChannelMode(QProcess::MergedChannels);
-    endWithTestProcess(*windowManager_);
-    windowManager_->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    if (!windowManager_->waitForStarted(5000))
-        return fail(QStringLiteral("openbox: ") + windowManager_->errorString());
+    windowManager_ = startProcess(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, environment,
+                                  QProcess::MergedChannels);
+    if (!windowManager_)
+        return false;
     // A manager announces itself on the root window once it has taken the screen.
     QElapsedTimer clock;
     clock.start();
@@ -443,15 +444,12 @@ bool X11Session::watchTopLevelWindows()
 {
     if (!server_)
         return fail(QStringLiteral("no X server to watch"));
-    watch_ = std::make_unique<QProcess>();
-    watch_->setProcessEnvironment(clientEnvironment());
-    endWithTestProcess(*watch_);
-    watch_->start(QStringLiteral("xev"),
-                  {QStringLiteral("-root"), QStringLiteral("-event"), QStringLiteral("substructure"),
-                   QStringLiteral("-event"), QStringLiteral("property")});
-    if (!watch_->waitForStarted(5000))
-        return fail(QStringLiteral("xev: ") + watch_->errorString());
-    return waitUntilWatched();
+    // Its errors apart, for when it ends.
+    watch_ = startProcess(QStringLiteral("xev"),
+                          {QStringLiteral("-root"), QStringLiteral("-event"), QStringLiteral("substructure"),
+                           QStringLiteral("-event"), QStringLiteral("property")},
+                          clientEnvironment(), QProcess::SeparateChannels);
+    return watch_ && waitUntilWatched();
 }
 
 // xev says nothing when it is ready; a mark set on the root window shows once it listens.

@@ -106,6 +106,11 @@ private:
     bool otherWindows(QList<QRect> &windows);
     bool run(const QString &tool, const QStringList &args, QByteArray *output = nullptr, int timeoutMs = 10000);
     QProcessEnvironment clientEnvironment() const;
+    // Starts `tool`, to end with the test process; null, with the reason left in
+    // errorString(), if it did not start.
+    std::unique_ptr<QProcess> startProcess(const QString &tool, const QStringList &args,
+                                           const QProcessEnvironment &environment,
+                                           QProcess::ProcessChannelMode channels);
     void stop(std::unique_ptr<QProcess> &process);
     bool windowInfo(const QString &windowId, const QStringList &options, QString &info);
     std::optional<QString> outerWindowId();
