@@ -354,7 +354,7 @@ private slots:
         QFETCH(Trouble, trouble);
         QString path;
         QString folder = dir->path(); // where nothing may be left behind
-        bool earlierFile = false;
+        const char *tmpfs = nullptr; // the folder's own file system, with an earlier picture in it
         switch (trouble) {
         case Trouble::MissingFolder: path = pathOf(QStringLiteral("missing/board.bmp")); break;
         case Trouble::FolderUnderProc:
@@ -363,12 +363,7 @@ private slots:
             break;
         case Trouble::ReadOnlyMount:
             folder = pathOf(QStringLiteral("read-only"));
-            if (!mountTmpfs(folder, "size=4m"))
-                QSKIP("this process may not mount a file system (needs CAP_SYS_ADMIN)");
-            path = folder + QStringLiteral("/board.bmp");
-            QVERIFY(writeFile(path, EarlierPicture));
-            earlierFile = true;
-            QVERIFY(remountReadOnly(folder));
+            tmpfs = "size=4m";
             break;
         case Trouble::NamesAFolder:
             path = pathOf(QStringLiteral("board.bmp"));
@@ -380,13 +375,18 @@ private slots:
             folder = pathOf(QStringLiteral("small"));
             // Without a free inode no file can be made beside the earlier one, so
             // the save writes in place, and finds no room for the picture there.
-            if (!mountTmpfs(folder, trouble == Trouble::DiskFull ? "size=256k" : "size=256k,nr_inodes=2"))
+            tmpfs = trouble == Trouble::DiskFull ? "size=256k" : "size=256k,nr_inodes=2";
+            break;
+        }
+        const bool earlierFile = tmpfs != nullptr;
+        if (earlierFile) {
+            if (!mountTmpfs(folder, tmpfs))
                 QSKIP("this process may not mount a file system (needs CAP_SYS_ADMIN)");
             path = folder + QStringLiteral("/board.bmp");
             QVERIFY(writeFile(path, EarlierPicture));
-            earlierFile = true;
-            break;
         }
+        if (trouble == Trouble::ReadOnlyMount)
+            QVERIFY(remountReadOnly(folder));
         const QStringList entriesBefore = entriesOf(folder);
         const qint64 freeBefore = QStorageInfo(folder).bytesAvailable();
         const QImage board = form->Picture1->Image();
