@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QRawFont>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -124,6 +125,31 @@ private slots:
         QCOMPARE(text(Texts::VeryBig), QString::fromUtf16(u"\u062E\u064A\u0644\u064A \u0628\u0632\u0631\u06AF"));
         for (const QString &s : items + QStringList{text(Texts::White), text(Texts::Pink), text(Texts::Blue)})
             QVERIFY2(!s.contains(QChar(0x06CC)), qPrintable(s));
+    }
+
+    void everyLetterShownIsInTheFontItIsDrawnWith()
+    {
+        // Fonts are not merged, so a letter missing from the control's font would
+        // show as a box.
+        Form1 form;
+        const QList<QPair<const QWidget *, QString>> shown{
+            {form.Label1, text(Texts::Chalk)},       {form.Label1, text(Texts::Eraser)},
+            {form.Label2, text(Texts::White)},       {form.Label2, text(Texts::Yellow)},
+            {form.Label2, text(Texts::Pink)},        {form.Label2, text(Texts::Blue)},
+            {form.Label3, text(Texts::Saved)},       {form.Check1, text(Texts::Lined)},
+            {form.Button1, text(Texts::ClearBoard)}, {form.Button2, text(Texts::Save)},
+            {form.Combo1, text(Texts::SizePrompt)},  {form.Combo1, text(Texts::Small)},
+            {form.Combo1, text(Texts::Medium)},      {form.Combo1, text(Texts::Big)},
+            {form.Combo1, text(Texts::VeryBig)},
+        };
+        for (const auto &[control, letters] : shown) {
+            const QRawFont font = QRawFont::fromFont(control->font());
+            QVERIFY(font.isValid());
+            for (const uint letter : letters.toUcs4())
+                QVERIFY2(
+                    letter == u' ' || font.supportsCharacter(letter),
+                    qPrintable(QStringLiteral("U+%1 in %2").arg(letter, 4, 16, QChar(u'0')).arg(font.familyName())));
+        }
     }
 
     void controlsAsStored_data()

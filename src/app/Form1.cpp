@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPainter>
+#include <QTimer>
 
 Form1::Form1(QWidget *parent)
     : QWidget(parent)
@@ -16,6 +17,9 @@ Form1::Form1(QWidget *parent)
     buildControls(*this, *this, storedControls());
     wireEvents();
     Form_Load();
+    // The icon is as large as a saved picture: sent with the window, it would hold
+    // back its first showing, so it follows at the next turn of the event loop.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(storedIcon(storedWindow().icon)); });
 }
 
 void Form1::Form_Load() { BoardColor = Picture1->Point(20, 20); }

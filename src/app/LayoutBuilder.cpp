@@ -120,10 +120,12 @@ void buildWindow(QWidget &window, const WindowLayout &stored, PaletteColours &co
     window.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window.setFixedSize(stored.clientWidth, stored.clientHeight);
     window.setWindowTitle(QString(stored.leadingSpaces, u' ') + QLatin1String(stored.title));
-    window.setWindowIcon(storedIcon(stored.icon));
     QFont font = window.font();
     font.setFamilies({QLatin1String(stored.fontFamilies[0]), QLatin1String(stored.fontFamilies[1])});
     font.setPointSizeF(stored.fontPoints); // QFont's int constructor would round 8.25 down
+    // The stored fonts hold every letter the controls show; looking for fallback
+    // fonts to merge would cost a search of all the system's fonts at start.
+    font.setStyleStrategy(QFont::NoFontMerging);
     window.setFont(font);
     window.setLayoutDirection(Qt::LeftToRight);
     colours.set(window, QPalette::Window, stored.backColor);
