@@ -19,4 +19,8 @@ start_xvfb() {
     rm -f "$fifo"
     [ -n "$n" ] || { echo "Xvfb did not start" >&2; return 1; }
     export DISPLAY=":$n"
+    # Having named its display, the server may still turn clients away for a moment.
+    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.05; done
+    echo "Xvfb on $DISPLAY does not answer" >&2
+    return 1
 }

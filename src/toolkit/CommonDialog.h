@@ -31,7 +31,6 @@ public:
     ~CommonDialog() override;
     void setChooser(Chooser chooser) { chooser_ = std::move(chooser); }
 
-    const Settings &settings() const { return settings_; }
     QString FileName() const { return settings_.FileName; }
     void setFileName(const QString &name) { settings_.FileName = name; }
 
