@@ -60,6 +60,19 @@ qsizetype threadCount()
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
+    void showingTheWindowStartsNoThreads()
+    {
+        // Pictures are copied, and scaled ones drawn in bands, not blended by Qt's
+        // pooled threads. First of the tests: threads an earlier showing started would
+        // be reused here unseen.
+        const qsizetype before = threadCount();
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.repaint();
+        QCOMPARE(threadCount(), before);
+    }
+
     void windowSettings()
     {
         Form1 form;
@@ -301,17 +314,6 @@ private slots:
             QVERIFY(showsColour(shown, button->geometry(), qRgb(0, 0, 0)));
             QVERIFY(!showsColour(shown, button->geometry(), buttonText.rgb()));
         }
-    }
-
-    void showingTheWindowStartsNoThreads()
-    {
-        // Pictures in the window's own format are copied, not blended by pooled threads.
-        const qsizetype before = threadCount();
-        Form1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.repaint();
-        QCOMPARE(threadCount(), before);
     }
 
     void clicksOnTheFrameTitleAndLabelsChangeNothing()

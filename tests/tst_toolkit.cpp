@@ -15,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
@@ -218,6 +219,29 @@ private slots:
                 const QRgb expected = QRect(10, 10, 30, 20).contains(x, y) ? qRgb(0, 0, 0xFF) : picture.pixel(x, y);
                 QCOMPARE(shown.pixel(x, y), expected);
             }
+    }
+
+    void stretchedImageShowsThePictureSmoothlyScaledIntoItsSize()
+    {
+        // Taller than one band of its painting, so the bands must join seamlessly.
+        QImage picture(39, 323, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x * 6, y % 256, (x * y) % 256));
+        QImage expected(23, 147, QImage::Format_RGB32);
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(expected.rect(), picture);
+        }
+        ImageBox image;
+        image.setStretch(true);
+        image.setPicture(picture);
+        image.resize(expected.size());
+        image.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&image));
+        const Difference d = difference(image.grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+        QVERIFY2(d.count == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(d.count)));
     }
 
     void pointReadsInTheBoxsOwnScale_data()

@@ -87,9 +87,15 @@ void ImageBox::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (stretch_)
-        painter.drawImage(rect(), picture_);
-    else
+    if (stretch_) {
+        // In bands of a few rows: a scaled picture is drawn line by line, and Qt hands
+        // more than about a hundred lines at once to pooled threads of its own.
+        constexpr int bandRows = 64;
+        for (int top = 0; top < height(); top += bandRows) {
+            painter.setClipRect(0, top, width(), bandRows);
+            painter.drawImage(rect(), picture_);
+        }
+    } else
         painter.drawImage(0, 0, picture_);
 }
 
