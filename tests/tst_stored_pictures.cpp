@@ -3,8 +3,11 @@
 #include "app/StoredPictures.h"
 #include "toolkit/LoadPicture.h"
 
+#include <QFile>
 #include <QResource>
 #include <QTest>
+#include <numeric>
+#include <unistd.h>
 
 namespace {
 
@@ -14,6 +17,26 @@ constexpr QRgb Black = 0xFF000000;
 const int LinedRows[] = {40, 78, 115, 153, 192, 232, 273, 314, 358, 399};
 
 bool isLinedRow(int y) { return std::find(std::begin(LinedRows), std::end(LinedRows), y) != std::end(LinedRows); }
+
+// How many of the whole memory pages holding a stored file's data are in the
+// program's memory, as the system's page map tells.
+int residentPages(const QResource &resource)
+{
+    QFile map(QStringLiteral("/proc/self/pagemap"));
+    if (!map.open(QIODevice::ReadOnly))
+        return -1;
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const auto start = quintptr(resource.data());
+    int resident = 0;
+    for (quintptr at = (start + page - 1) / page * page; at + page <= start + quintptr(resource.size()); at += page) {
+        quint64 entry = 0;
+        if (!map.seek(qint64(at / page * sizeof entry))
+            || map.read(reinterpret_cast<char *>(&entry), sizeof entry) != sizeof entry)
+            return -1;
+        resident += int(entry >> 63); // the "present" bit
+    }
+    return resident;
+}
 
 } // namespace
 
@@ -71,6 +94,21 @@ private slots:
         const QImage read = QImage::fromData(QResource(QStringLiteral(":/pictures/") + name).uncompressedData(), "BMP");
         QVERIFY(!read.isNull());
         QCOMPARE(storedPicture(name.toLatin1().constData()), read.convertToFormat(QImage::Format_RGB32));
+    }
+
+    void decodingAPictureLeavesNoneOfItsFileDataInMemory()
+    {
+        const QString path = QStringLiteral(":/pictures/board_lined.bmp");
+        const QResource resource(path);
+        QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+        const QByteArrayView data(resource.data(), resource.size());
+        QVERIFY(std::accumulate(data.begin(), data.end(), 0) != 0); // every page read
+        QVERIFY(residentPages(resource) > 200);
+        const QImage first = toolkit::LoadPicture(path);
+        QCOMPARE(residentPages(resource), 0);
+        // Read again from the program file, whole.
+        QCOMPARE(toolkit::LoadPicture(path), first);
+        QCOMPARE(first.pixel(20, 20), BoardGreen);
     }
 
     void plainBoard()

@@ -5,6 +5,8 @@
 #include <QResource>
 #include <QtEndian>
 #include <optional>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace toolkit {
 
@@ -84,17 +86,33 @@ QImage decode(QByteArrayView data, const Layout &layout)
 // A stored picture's file data and where its pixels lie in it. The data is read
 // where the program holds it, or inflated once if it was stored compressed; it is
 // never copied on the way to the decoder.
-std::pair<QByteArray, Layout> readStored(const QString &path)
+std::pair<QByteArray, Layout> readStored(const QResource &resource)
 {
-    const QResource resource(path);
     if (!resource.isValid())
-        throw Error("cannot open picture " + path.toStdString());
+        throw Error("cannot open picture " + resource.fileName().toStdString());
     QByteArray data = resource.uncompressedData();
-    const std::optional<Layout> layout
-        = path.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive) ? iconLayout(data) : bitmapLayout(data);
+    const std::optional<Layout> layout = resource.fileName().endsWith(QLatin1String(".ico"), Qt::CaseInsensitive)
+        ? iconLayout(data)
+        : bitmapLayout(data);
     if (!layout)
-        throw Error("cannot read picture " + path.toStdString());
+        throw Error("cannot read picture " + resource.fileName().toStdString());
     return {std::move(data), *layout};
+}
+
+// Once decoded, a picture's file data is not read again, yet every page of it that
+// the decoder touched would stay in the program's memory. The whole pages are
+// handed back: they lie in the program file, which the system reads them from
+// again should they ever be needed.
+void releaseFileData(const QResource &resource)
+{
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return; // inflated into memory of its own, already freed
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const auto start = quintptr(resource.data());
+    const quintptr first = (start + page - 1) & ~(page - 1);
+    const quintptr end = (start + quintptr(resource.size())) & ~(page - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void *>(first), end - first, MADV_DONTNEED);
 }
 
 } // namespace
@@ -113,13 +131,16 @@ QImage decodeIcon(QByteArrayView data)
 
 QImage LoadPicture(const QString &path)
 {
-    const auto [data, layout] = readStored(path);
-    return decode(data, layout);
+    const QResource resource(path);
+    const auto [data, layout] = readStored(resource);
+    QImage image = decode(data, layout);
+    releaseFileData(resource);
+    return image;
 }
 
 QSize pictureSize(const QString &path)
 {
-    const auto [data, layout] = readStored(path);
+    const auto [data, layout] = readStored(QResource(path));
     return {layout.width, layout.height};
 }
 
