@@ -73,6 +73,29 @@ private slots:
         QCOMPARE(threadCount(), before);
     }
 
+    void theWindowIconFollowsTheFirstPainting()
+    {
+        // What the window is sent, in order: paintings and the stored icon.
+        struct Order : QObject {
+            QStringList seen;
+            bool eventFilter(QObject *object, QEvent *event) override
+            {
+                const auto *window = static_cast<QWidget *>(object);
+                if (event->type() == QEvent::Paint)
+                    seen.append(QStringLiteral("paint"));
+                else if (event->type() == QEvent::WindowIconChange && !window->windowIcon().availableSizes().isEmpty()
+                         && window->windowIcon().availableSizes().first() == QSize(846, 500))
+                    seen.append(QStringLiteral("icon"));
+                return false;
+            }
+        } order;
+        Form1 form;
+        form.installEventFilter(&order);
+        form.show();
+        QTRY_VERIFY(order.seen.contains(QStringLiteral("icon")));
+        QCOMPARE(order.seen.first(), QStringLiteral("paint"));
+    }
+
     void windowSettings()
     {
         Form1 form;
@@ -85,8 +108,9 @@ private slots:
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(form.windowTitle(), QString(127, u' ') + QStringLiteral("Dravolin"));
-        // The stored icon at its own size, as the window system is sent it.
-        QCOMPARE(form.windowIcon().availableSizes(), QList<QSize>{QSize(846, 500)});
+        // The stored icon at its own size, as the window system is sent it, once the
+        // window has been painted.
+        QTRY_COMPARE(form.windowIcon().availableSizes(), QList<QSize>{QSize(846, 500)});
         QCOMPARE(form.windowIcon().pixmap(QSize(846, 500)).toImage().convertToFormat(QImage::Format_ARGB32),
                  storedPicture("window.ico"));
         QCOMPARE(form.font().pointSizeF(), 8.25);

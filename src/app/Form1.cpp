@@ -17,9 +17,6 @@ Form1::Form1(QWidget *parent)
     buildControls(*this, *this, storedControls());
     wireEvents();
     Form_Load();
-    // The icon is as large as a saved picture: sent with the window, it would hold
-    // back its first showing, so it follows at the next turn of the event loop.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(storedIcon(storedWindow().icon)); });
 }
 
 void Form1::Form_Load() { BoardColor = Picture1->Point(20, 20); }
@@ -34,6 +31,12 @@ toolkit::ColourValue Form1::Point(float x, float y) const
 
 void Form1::paintEvent(QPaintEvent *event)
 {
+    if (!iconSet_) {
+        // The icon is as large as a saved picture: sent with the window, it would
+        // hold back its first showing and painting, so it follows them.
+        iconSet_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(storedIcon(storedWindow().icon)); });
+    }
     // Qt leaves what the controls cover out of the region, and the frame covers
     // all of the picture: it is painted, and decoded, only if some of it shows.
     const QRegion shown = event->region() & QRect(QPoint(0, 0), picture_.size());

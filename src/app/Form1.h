@@ -87,6 +87,7 @@ private:
 
     toolkit::DeferredPicture picture_;
     toolkit::PaletteColours colours_; // the back colour
+    bool iconSet_ = false;
 
     // The hidden composition window, created by the first save; a child of this window.
     Form2 &form2();
