@@ -13,7 +13,9 @@ start_xvfb() {
     local fifo n
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    # -noreset: reset whenever its last client leaves, as between two programs
+    # measured in turn, the server would turn the next one away for a moment.
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
     CLEANUP_PIDS+=($!)
     read -r -t 10 n <"$fifo" || true
     rm -f "$fifo"

@@ -92,21 +92,32 @@ void PictureBox::redrawImage()
         image_ = QImage();
         return;
     }
+    if (picture_.isNull()) {
+        image_ = QImage(); // all back colour: made when first used
+        return;
+    }
     const QSize area = drawingArea().size().expandedTo(QSize(0, 0));
     const QImage &picture = Picture();
-    if (!picture.isNull() && picture.size() == area && picture.format() == QImage::Format_RGB32) {
+    if (picture.size() == area && picture.format() == QImage::Format_RGB32) {
         image_ = picture; // shared until the first stroke
         return;
     }
     image_ = QImage(area, QImage::Format_RGB32);
     image_.fill(resolve(backColor_, palette()));
-    if (!picture.isNull()) {
-        QPainter painter(&image_);
-        painter.drawImage(0, 0, picture);
-    }
+    QPainter painter(&image_);
+    painter.drawImage(0, 0, picture);
 }
 
-const QImage &PictureBox::current() const { return autoRedraw_ ? image_ : Picture(); }
+QImage &PictureBox::bitmap() const
+{
+    if (image_.isNull()) {
+        image_ = QImage(drawingArea().size().expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+        image_.fill(resolve(backColor_, palette()));
+    }
+    return image_;
+}
+
+const QImage &PictureBox::current() const { return autoRedraw_ ? bitmap() : Picture(); }
 
 QImage PictureBox::Image() const { return current(); }
 
@@ -131,14 +142,14 @@ void PictureBox::PSet(float x, float y, ColourValue colour)
 {
     if (!autoRedraw_)
         return;
-    drawn(raster::dot(image_, toPixels(x), toPixels(y), drawWidth_, resolve(colour, palette())));
+    drawn(raster::dot(bitmap(), toPixels(x), toPixels(y), drawWidth_, resolve(colour, palette())));
 }
 
 void PictureBox::Line(float x1, float y1, float x2, float y2, ColourValue colour)
 {
     if (!autoRedraw_)
         return;
-    drawn(raster::line(image_, toPixels(x1), toPixels(y1), toPixels(x2), toPixels(y2), drawWidth_,
+    drawn(raster::line(bitmap(), toPixels(x1), toPixels(y1), toPixels(x2), toPixels(y2), drawWidth_,
                        resolve(colour, palette())));
 }
 
@@ -148,12 +159,12 @@ void PictureBox::PaintPicture(const QImage &picture, float x, float y)
         return;
     const QPoint at(int(std::floor(toPixels(x))), int(std::floor(toPixels(y))));
     {
-        QPainter painter(&image_);
+        QPainter painter(&bitmap());
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         // In the bitmap's own format the copy is a plain blit of the colours Point reads.
         painter.drawImage(at, picture.convertToFormat(QImage::Format_RGB32));
     }
-    drawn(QRect(at, picture.size()) & image_.rect());
+    drawn(QRect(at, picture.size()) & bitmap().rect());
 }
 
 // A fast pointer reports moves far more often than the screen shows a frame, and a
@@ -228,7 +239,7 @@ void PictureBox::resizeEvent(QResizeEvent *)
         const QImage old = image_;
         redrawImage();
         if (picture_.isNull() && !old.isNull()) {
-            QPainter painter(&image_);
+            QPainter painter(&bitmap());
             painter.drawImage(0, 0, old);
         }
     }

@@ -81,6 +81,7 @@ protected:
 private:
     // The persistent bitmap, or the picture where there is none.
     const QImage &current() const;
+    QImage &bitmap() const;
     double toPixels(float v) const;
     float fromPixels(double v) const;
     QPointF pointerPosition(const QMouseEvent *event) const;
@@ -91,7 +92,9 @@ private:
     void showDrawn();
 
     DeferredPicture picture_;
-    QImage image_; // the persistent bitmap; null while AutoRedraw is off
+    // The persistent bitmap; null while AutoRedraw is off, and in a box without a
+    // picture until it is first drawn on, read or shown.
+    mutable QImage image_;
     bool autoRedraw_ = false;
     bool autoSize_ = false;
     int border_ = 0;

@@ -98,7 +98,10 @@ bool X11Session::startServerOn(int display)
     server_ = startProcess(QStringLiteral("Xvfb"),
                            {QStringLiteral(":%1").arg(display), QStringLiteral("-screen"), QStringLiteral("0"),
                             QStringLiteral("%1x%2x24").arg(ScreenSize.width()).arg(ScreenSize.height()),
-                            QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                            QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                            // Reset when the last client leaves, the server would turn the
+                            // next one away for a moment: between the check and the program.
+                            QStringLiteral("-noreset")},
                            QProcessEnvironment::systemEnvironment(), QProcess::MergedChannels);
     if (!server_)
         return false;
