@@ -95,8 +95,9 @@ void ImageBox::paintEvent(QPaintEvent *)
             painter.setClipRect(0, top, width(), bandRows);
             painter.drawImage(rect(), picture_);
         }
-    } else
+    } else {
         painter.drawImage(0, 0, picture_);
+    }
 }
 
 void ImageBox::mousePressEvent(QMouseEvent *event) { clickArmed_ = event->button() == Qt::LeftButton; }
