@@ -52,12 +52,6 @@ void Form1::paintEvent(QPaintEvent *event)
     painter.drawImage(0, 0, Picture());
 }
 
-void Form1::changeEvent(QEvent *event)
-{
-    colours_.follow(*this, *event);
-    QWidget::changeEvent(event);
-}
-
 void Form1::closeEvent(QCloseEvent *event)
 {
     // A tool window does not end the application by itself; the main window does.

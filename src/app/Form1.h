@@ -77,7 +77,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void wireEvents();
@@ -86,7 +85,7 @@ private:
     void selectChalk(const ChalkColour &chalk);
 
     toolkit::DeferredPicture picture_;
-    toolkit::PaletteColours colours_; // the back colour
+    toolkit::PaletteColours colours_{*this}; // the back colour
     bool iconSet_ = false;
 
     // The hidden composition window, created by the first save; a child of this window.

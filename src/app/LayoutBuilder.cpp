@@ -128,7 +128,7 @@ void buildWindow(QWidget &window, const WindowLayout &stored, PaletteColours &co
     font.setStyleStrategy(QFont::NoFontMerging);
     window.setFont(font);
     window.setLayoutDirection(Qt::LeftToRight);
-    colours.set(window, QPalette::Window, stored.backColor);
+    colours.set(QPalette::Window, stored.backColor);
     window.setAutoFillBackground(true);
 }
 

@@ -19,7 +19,7 @@ CheckBox::CheckBox(QWidget *parent)
 
 void CheckBox::setBackColor(ColourValue colour)
 {
-    colours_.set(*this, QPalette::Window, colour);
+    colours_.set(QPalette::Window, colour);
     // Buttons fill with the button face by default; this one has a back colour.
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
@@ -27,14 +27,8 @@ void CheckBox::setBackColor(ColourValue colour)
 
 void CheckBox::setForeColor(ColourValue colour)
 {
-    colours_.set(*this, QPalette::WindowText, colour);
+    colours_.set(QPalette::WindowText, colour);
     setForegroundRole(QPalette::WindowText);
-}
-
-void CheckBox::changeEvent(QEvent *event)
-{
-    colours_.follow(*this, *event);
-    QCheckBox::changeEvent(event);
 }
 
 CommandButton::CommandButton(QWidget *parent)
@@ -56,13 +50,7 @@ PushButton::PushButton(QWidget *parent)
     connect(this, &QPushButton::clicked, this, &PushButton::Press);
 }
 
-void PushButton::setForeColor(ColourValue colour) { colours_.set(*this, QPalette::ButtonText, colour); }
-
-void PushButton::changeEvent(QEvent *event)
-{
-    colours_.follow(*this, *event);
-    QPushButton::changeEvent(event);
-}
+void PushButton::setForeColor(ColourValue colour) { colours_.set(QPalette::ButtonText, colour); }
 
 ImageBox::ImageBox(QWidget *parent)
     : QWidget(parent)

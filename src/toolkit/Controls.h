@@ -31,11 +31,8 @@ public:
 signals:
     void Click();
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    PaletteColours colours_;
+    PaletteColours colours_{*this};
 };
 
 // A graphical command button: shows its picture, no caption.
@@ -63,11 +60,8 @@ public:
 signals:
     void Press();
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    PaletteColours colours_;
+    PaletteColours colours_{*this};
 };
 
 // An image control: shows its picture, scaled to its size when Stretch is on.

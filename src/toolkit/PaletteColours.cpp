@@ -7,31 +7,38 @@
 
 namespace toolkit {
 
-void PaletteColours::set(QWidget &widget, QPalette::ColorRole role, ColourValue colour)
+PaletteColours::PaletteColours(QWidget &widget)
+    : widget_(widget)
+{
+    widget.installEventFilter(this);
+}
+
+void PaletteColours::set(QPalette::ColorRole role, ColourValue colour)
 {
     const auto shown = std::ranges::find(colours_, role, &Shown::role);
     if (shown != colours_.end())
         shown->colour = colour;
     else
         colours_.push_back({role, colour});
-    apply(widget);
+    apply();
 }
 
-void PaletteColours::follow(QWidget &widget, const QEvent &event) const
+bool PaletteColours::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event.type() == QEvent::PaletteChange)
-        apply(widget);
+    if (watched == &widget_ && event->type() == QEvent::PaletteChange)
+        apply();
+    return false;
 }
 
-void PaletteColours::apply(QWidget &widget) const
+void PaletteColours::apply() const
 {
-    const QPalette current = widget.palette();
+    const QPalette current = widget_.palette();
     QPalette wanted = current;
     for (const Shown &shown : colours_)
         wanted.setColor(shown.role, QColor::fromRgb(resolve(shown.colour, current)));
     // Setting the palette raises another change, which finds nothing left to set.
     if (wanted != current)
-        widget.setPalette(wanted);
+        widget_.setPalette(wanted);
 }
 
 } // namespace toolkit
