@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QRawFont>
 #include <QScopeGuard>
 #include <QTest>
@@ -17,6 +18,8 @@
 #include <unistd.h>
 
 using namespace toolkit;
+
+Q_DECLARE_METATYPE(std::vector<ControlLayout>)
 
 namespace {
 
@@ -51,26 +54,69 @@ std::optional<QByteArray> buildingAborts(std::span<const ControlLayout> rows)
     return std::nullopt;
 }
 
-qsizetype threadCount()
+// A row of a layout under test: a control of 9 x 9 pixels.
+ControlLayout row(const char *name, ControlMember member, PictureBox *Form1Controls::*container = nullptr)
 {
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    return {.name = name, .member = member, .left = 0, .top = 0, .width = 9, .height = 9, .container = container};
 }
+
+// Qt names the threads of its pools so; they outlive the work they were started for.
+int pooledThreads()
+{
+    int pooled = 0;
+    const QString tasks = QStringLiteral("/proc/self/task");
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks + u'/' + task + QStringLiteral("/comm"));
+        pooled += name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "Thread (pooled)";
+    }
+    return pooled;
+}
+
+// The picture as a stretched image shows it: smoothly scaled into `size` at once.
+QImage smoothlyScaled(const QImage &picture, QSize size)
+{
+    QImage scaled(size, QImage::Format_RGB32);
+    QPainter painter(&scaled);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(scaled.rect(), picture);
+    return scaled;
+}
+
+// Where the ink of a text differing from `ground` lies within `area` of `shown`.
+QRect inkWithin(const QImage &shown, const QRect &area, QRgb ground)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((shown.pixel(x, y) & 0xFFFFFFu) != (ground & 0xFFFFFFu))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+QString describe(const Difference &d)
+{
+    return QStringLiteral("%1 pixels differ within (%2, %3) %4 x %5")
+        .arg(d.count)
+        .arg(d.bounds.x())
+        .arg(d.bounds.y())
+        .arg(d.bounds.width())
+        .arg(d.bounds.height());
+}
+
 } // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
-    void showingTheWindowStartsNoThreads()
+    void showingTheWindowStartsNoPooledThreads()
     {
-        // Pictures are copied, and scaled ones drawn in bands, not blended by Qt's
-        // pooled threads. First of the tests: threads an earlier showing started would
-        // be reused here unseen.
-        const qsizetype before = threadCount();
+        // Pictures are copied, not blended by Qt's pooled threads. Every test here
+        // shows the window, so none may have started one.
         Form1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.repaint();
-        QCOMPARE(threadCount(), before);
+        QCOMPARE(pooledThreads(), 0);
     }
 
     void theWindowIconFollowsTheFirstPainting()
@@ -189,49 +235,90 @@ private slots:
         }
     }
 
-    void controlsAsStored_data()
+    // The stored places as the window shows them. The places of the size box, the
+    // buttons and the check box are where the end-to-end tests click them.
+    void eachPictureShowsWholeAtItsPlace_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<bool>("shown");
-        // The boxes with AutoSize take their picture's size.
-        QTest::addRow("Button2") << "Button2" << QRect(864, 272, 89, 41) << true;
-        QTest::addRow("Button1") << "Button1" << QRect(864, 224, 89, 41) << true;
-        QTest::addRow("Picture99") << "Picture99" << QRect(432, 272, 81, 33) << false;
-        QTest::addRow("Picture9") << "Picture9" << QRect(720, 456, 41, 25) << false;
-        QTest::addRow("sef") << "sef" << QRect(552, 8, 17, 17) << false;
-        QTest::addRow("Check1") << "Check1" << QRect(880, 192, 73, 25) << true;
-        QTest::addRow("Picture8") << "Picture8" << QRect(860, 144, 20, 20) << true;
-        QTest::addRow("Picture6") << "Picture6" << QRect(883, 144, 20, 20) << true;
-        QTest::addRow("Picture3") << "Picture3" << QRect(906, 144, 20, 20) << true;
-        QTest::addRow("Picture4") << "Picture4" << QRect(929, 144, 20, 20) << true;
-        QTest::addRow("Command2") << "Command2" << QRect(864, 56, 25, 25) << true;
-        QTest::addRow("Command1") << "Command1" << QRect(920, 56, 25, 25) << true;
-        QTest::addRow("Combo1") << "Combo1" << QRect(864, 16, 81, 21) << true;
-        QTest::addRow("Picture1") << "Picture1" << QRect(24, 24, 802, 421) << true;
-        QTest::addRow("Picture5") << "Picture5" << QRect(24, 496, 802, 421) << false;
-        QTest::addRow("Picture7") << "Picture7" << QRect(0, 0, 850, 504) << true;
-        QTest::addRow("Image2") << "Image2" << QRect(920, 344, 23, 147) << true;
-        QTest::addRow("Image1") << "Image1" << QRect(856, 344, 23, 147) << true;
-        QTest::addRow("Image3") << "Image3" << QRect(885, 360, 38, 103) << true;
-        QTest::addRow("Label3") << "Label3" << QRect(872, 320, 73, 29) << false;
-        QTest::addRow("Label2") << "Label2" << QRect(872, 168, 65, 17) << true;
-        QTest::addRow("Label1") << "Label1" << QRect(872, 96, 65, 17) << true;
-        QTest::addRow("Image4 in Picture14") << "Image4" << QRect(176, 32, 20, 20) << true;
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("stretched");
+        QTest::addRow("board") << QRect(24, 24, 802, 421) << "board_plain.bmp" << false;
+        QTest::addRow("blue swatch") << QRect(860, 144, 20, 20) << "swatch_blue.bmp" << false;
+        QTest::addRow("yellow swatch") << QRect(883, 144, 20, 20) << "swatch_yellow.bmp" << false;
+        QTest::addRow("pink swatch") << QRect(906, 144, 20, 20) << "swatch_pink.bmp" << false;
+        QTest::addRow("white swatch") << QRect(929, 144, 20, 20) << "swatch_white.bmp" << false;
+        QTest::addRow("left banner") << QRect(856, 344, 23, 147) << "banner.bmp" << true;
+        QTest::addRow("right banner") << QRect(920, 344, 23, 147) << "banner.bmp" << true;
     }
-    void controlsAsStored()
+    void eachPictureShowsWholeAtItsPlace()
     {
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        QFETCH(bool, shown);
+        QFETCH(QRect, place);
+        QFETCH(QString, picture);
+        QFETCH(bool, stretched);
         Form1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        auto *w = form.findChild<QWidget *>(name);
-        QVERIFY(w);
-        QCOMPARE(w->geometry(), geometry);
-        QCOMPARE(!w->isHidden(), shown);
-        QCOMPARE(w->isVisible(), shown && name != QLatin1String("Image4")); // Picture14 is hidden
+        const QImage stored = storedPicture(qPrintable(picture));
+        const QImage expected = stretched ? smoothlyScaled(stored, place.size()) : stored;
+        QCOMPARE(expected.size(), place.size());
+        const QImage shown = form.grab(place).toImage();
+        const Difference d = difference(shown, expected);
+        QVERIFY2(d.count == 0, qPrintable(describe(d)));
+    }
+
+    void theFrameAndTheTitleShowAroundWhatLiesOnThem()
+    {
+        // Whatever a hidden store showed over them would differ here too.
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QImage shown = form.grab().toImage();
+        const struct {
+            const char *picture;
+            QPoint place;
+            QRect above; // what lies on top of it, in the window
+        } underneath[] = {
+            {"frame.bmp", {0, 0}, {24, 24, 802, 421}},
+            {"title.bmp", {885, 360}, {920, 344, 23, 147}},
+        };
+        for (const auto &[name, place, above] : underneath) {
+            QImage expected = storedPicture(name).convertToFormat(QImage::Format_RGB32);
+            QImage actual = shown.copy(QRect(place, expected.size())).convertToFormat(QImage::Format_RGB32);
+            // The frame reaches below the window's bottom edge; that part never shows.
+            const QRect seen = QRect(place, expected.size()) & shown.rect();
+            for (QImage *image : {&expected, &actual}) {
+                *image = image->copy(QRect(QPoint(0, 0), seen.size()));
+                QPainter(image).fillRect(above.translated(-place), Qt::black);
+            }
+            const Difference d = difference(actual, expected);
+            QVERIFY2(d.count == 0, qPrintable(QStringLiteral("%1: ").arg(QLatin1String(name)) + describe(d)));
+        }
+    }
+
+    void theToolAndColourNamesShowCentredAtTheirPlaces_data()
+    {
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QRect>("between"); // the free panel around the place
+        QTest::addRow("tool name") << QRect(872, 96, 65, 17) << QRect(850, 82, 114, 62);
+        QTest::addRow("colour name") << QRect(872, 168, 65, 17) << QRect(850, 165, 114, 27);
+    }
+    void theToolAndColourNamesShowCentredAtTheirPlaces()
+    {
+        QFETCH(QRect, place);
+        QFETCH(QRect, between);
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QImage shown = form.grab().toImage();
+        const QRect ink = inkWithin(shown, between, form.palette().color(QPalette::Window).rgb());
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(place.contains(ink),
+                 qPrintable(QStringLiteral("ink at (%1, %2) %3 x %4")
+                                .arg(ink.x())
+                                .arg(ink.y())
+                                .arg(ink.width())
+                                .arg(ink.height())));
+        QVERIFY(std::abs((ink.left() - place.left()) - (place.right() - ink.right())) <= 2);
     }
 
     void theStoredRowsFillEveryControl()
@@ -249,43 +336,22 @@ private slots:
 
     void aFaultyLayoutStopsTheProgramSayingWhere_data()
     {
-        QTest::addColumn<int>("fault");
+        QTest::addColumn<std::vector<ControlLayout>>("rows");
         QTest::addColumn<QByteArray>("message");
         QTest::addRow("container stored after its control")
-            << 0 << QByteArray("Image4 lies in a container stored after it");
+            << std::vector{row("Image4", &Form1Controls::Image4, &Form1Controls::Picture14),
+                           row("Picture14", &Form1Controls::Picture14)}
+            << QByteArray("Image4 lies in a container stored after it");
         QTest::addRow("one member filled twice")
-            << 1 << QByteArray("Label2 fills a member that another row has filled");
-        QTest::addRow("row without a name") << 2 << QByteArray("a row names no control");
+            << std::vector{row("Label1", &Form1Controls::Label1), row("Label2", &Form1Controls::Label1)}
+            << QByteArray("Label2 fills a member that another row has filled");
+        QTest::addRow("row without a name")
+            << std::vector{row(nullptr, &Form1Controls::Label1)} << QByteArray("a row names no control");
     }
     void aFaultyLayoutStopsTheProgramSayingWhere()
     {
-        QFETCH(int, fault);
+        QFETCH(std::vector<ControlLayout>, rows);
         QFETCH(QByteArray, message);
-        std::vector<ControlLayout> rows;
-        switch (fault) {
-        case 0:
-            rows = {{.name = "Image4",
-                     .member = &Form1Controls::Image4,
-                     .left = 0,
-                     .top = 0,
-                     .width = 20,
-                     .height = 20,
-                     .container = &Form1Controls::Picture14},
-                    {.name = "Picture14",
-                     .member = &Form1Controls::Picture14,
-                     .left = 0,
-                     .top = 0,
-                     .width = 40,
-                     .height = 40}};
-            break;
-        case 1:
-            rows = {{.name = "Label1", .member = &Form1Controls::Label1, .left = 0, .top = 0, .width = 9, .height = 9},
-                    {.name = "Label2", .member = &Form1Controls::Label1, .left = 0, .top = 9, .width = 9, .height = 9}};
-            break;
-        case 2:
-            rows = {{.name = nullptr, .member = &Form1Controls::Label1, .left = 0, .top = 0, .width = 9, .height = 9}};
-            break;
-        }
         const std::optional<QByteArray> said = buildingAborts(rows);
         QVERIFY2(said, "the program went on");
         QVERIFY2(said->contains(message), said->constData());

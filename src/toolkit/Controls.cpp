@@ -60,32 +60,40 @@ ImageBox::ImageBox(QWidget *parent)
 void ImageBox::setPicture(const QImage &picture)
 {
     picture_ = picture;
+    stretched_ = QImage();
     update();
 }
 
 void ImageBox::setStretch(bool on)
 {
     stretch_ = on;
+    stretched_ = QImage();
     update();
+}
+
+const QImage &ImageBox::stretched()
+{
+    if (stretched_.size() == size())
+        return stretched_;
+    stretched_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    stretched_.fill(Qt::transparent);
+    QPainter painter(&stretched_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // In bands of a few rows: a scaled picture is drawn line by line, and Qt hands
+    // more than about a hundred lines at once to pooled threads of its own.
+    constexpr int bandRows = 64;
+    for (int top = 0; top < height(); top += bandRows) {
+        painter.setClipRect(0, top, width(), bandRows);
+        painter.drawImage(rect(), picture_);
+    }
+    return stretched_;
 }
 
 void ImageBox::paintEvent(QPaintEvent *)
 {
     if (picture_.isNull())
         return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (stretch_) {
-        // In bands of a few rows: a scaled picture is drawn line by line, and Qt hands
-        // more than about a hundred lines at once to pooled threads of its own.
-        constexpr int bandRows = 64;
-        for (int top = 0; top < height(); top += bandRows) {
-            painter.setClipRect(0, top, width(), bandRows);
-            painter.drawImage(rect(), picture_);
-        }
-    } else {
-        painter.drawImage(0, 0, picture_);
-    }
+    QPainter(this).drawImage(0, 0, stretch_ ? stretched() : picture_);
 }
 
 void ImageBox::mousePressEvent(QMouseEvent *event) { clickArmed_ = event->button() == Qt::LeftButton; }

@@ -64,7 +64,8 @@ private:
     PaletteColours colours_{*this};
 };
 
-// An image control: shows its picture, scaled to its size when Stretch is on.
+// An image control: shows its picture, scaled smoothly to its size when Stretch
+// is on.
 class ImageBox : public QWidget {
     Q_OBJECT
 public:
@@ -82,8 +83,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    const QImage &stretched();
+
     QImage picture_;
     bool stretch_ = false;
+    QImage stretched_; // the picture at the box's size, made when first shown
     bool clickArmed_ = false;
 };
 
