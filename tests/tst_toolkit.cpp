@@ -87,6 +87,9 @@ QByteArray bitmapFile(int w, int h)
     return d;
 }
 
+// A 3 x 2 icon, transparent at its corners but the top right one.
+QByteArray sampleIcon() { return iconFile(3, 2, {true, false, false, true, false, true}, qRgb(0xEC, 0xBC, 0xF1)); }
+
 } // namespace
 
 class TestToolkit : public QObject {
@@ -517,7 +520,7 @@ private slots:
             startedArguments = a;
             return true;
         });
-        QVERIFY(shell.run(line, MinimizedFocus));
+        QVERIFY(shell.run(line));
         QCOMPARE(startedProgram, program);
         QCOMPARE(startedArguments, arguments);
     }
@@ -525,7 +528,7 @@ private slots:
     void shellReportsAProgramThatCannotStart()
     {
         Shell shell;
-        QVERIFY(!shell.run(QStringLiteral("/nonexistent/dravolin-no-such-program x"), MinimizedFocus));
+        QVERIFY(!shell.run(QStringLiteral("/nonexistent/dravolin-no-such-program x")));
     }
 
     void bitmapKeepsEveryPixelsColour()
@@ -539,35 +542,9 @@ private slots:
                 QCOMPARE(bitmap.pixel(x, y), qRgb(x, y, x + y));
     }
 
-    void malformedBitmapsAreRejected_data()
-    {
-        QTest::addColumn<QByteArray>("data");
-        const QByteArray good = bitmapFile(5, 3);
-        const auto patched = [&](int at, auto value) {
-            QByteArray d = good;
-            qToLittleEndian(value, d.data() + at);
-            return d;
-        };
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("cut short") << good.left(good.size() - 1);
-        QTest::newRow("not BM") << patched(0, quint16(0x4142));
-        QTest::newRow("8 bits a pixel") << patched(28, quint16(8));
-        QTest::newRow("run-length coded") << patched(30, quint32(1));
-        QTest::newRow("top-down") << patched(22, qint32(-3));
-        QTest::newRow("huge width") << patched(18, qint32(1 << 30));
-        QTest::newRow("pixels inside the header") << patched(10, quint32(20));
-        QTest::newRow("pixels past the end") << patched(10, quint32(60));
-    }
-    void malformedBitmapsAreRejected()
-    {
-        QFETCH(QByteArray, data);
-        QVERIFY(decodeBitmap(data).isNull());
-    }
-
     void iconKeepsItsColoursAndTransparency()
     {
-        std::vector<bool> mask{true, false, false, true, false, true};
-        const QImage icon = decodeIcon(iconFile(3, 2, mask, qRgb(0xEC, 0xBC, 0xF1)));
+        const QImage icon = decodeIcon(sampleIcon());
         QCOMPARE(icon.size(), QSize(3, 2));
         QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
         QCOMPARE(icon.pixel(1, 0), qRgb(0xEC, 0xBC, 0xF1));
@@ -576,18 +553,40 @@ private slots:
         QCOMPARE(qAlpha(icon.pixel(2, 1)), 0);
     }
 
-    void malformedIconsAreRejected()
+    // Each row spoils the file that the tests above decode.
+    void malformedPicturesAreRejected_data()
     {
-        const QByteArray good = iconFile(4, 4, std::vector<bool>(16, false), qRgb(1, 2, 3));
-        QVERIFY(!decodeIcon(good).isNull());
-        QVERIFY(decodeIcon(good.left(good.size() - 1)).isNull());
-        QVERIFY(decodeIcon(QByteArray()).isNull());
-        QByteArray wrongType = good;
-        wrongType[2] = 2;
-        QVERIFY(decodeIcon(wrongType).isNull());
-        QByteArray hugeWidth = good;
-        qToLittleEndian(quint32(1u << 30), hugeWidth.data() + 26);
-        QVERIFY(decodeIcon(hugeWidth).isNull());
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<QByteArray>("data");
+        const QByteArray bitmap = bitmapFile(5, 3);
+        const QByteArray icon = sampleIcon();
+        const auto patched = [](QByteArray d, int at, auto value) {
+            qToLittleEndian(value, d.data() + at);
+            return d;
+        };
+        QTest::newRow("bitmap: empty") << false << QByteArray();
+        QTest::newRow("bitmap: cut short") << false << bitmap.left(bitmap.size() - 1);
+        QTest::newRow("bitmap: not BM") << false << patched(bitmap, 0, quint16(0x4142));
+        QTest::newRow("bitmap: 8 bits a pixel") << false << patched(bitmap, 28, quint16(8));
+        QTest::newRow("bitmap: run-length coded") << false << patched(bitmap, 30, quint32(1));
+        QTest::newRow("bitmap: top-down") << false << patched(bitmap, 22, qint32(-3));
+        QTest::newRow("bitmap: huge width") << false << patched(bitmap, 18, qint32(1 << 30));
+        QTest::newRow("bitmap: pixels inside the header") << false << patched(bitmap, 10, quint32(20));
+        QTest::newRow("bitmap: pixels past the end") << false << patched(bitmap, 10, quint32(60));
+        QTest::newRow("icon: empty") << true << QByteArray();
+        QTest::newRow("icon: cut short") << true << icon.left(icon.size() - 1);
+        QTest::newRow("icon: a cursor") << true << patched(icon, 2, quint16(2));
+        QTest::newRow("icon: huge width") << true << patched(icon, 26, quint32(1u << 30));
+    }
+    void malformedPicturesAreRejected()
+    {
+        QFETCH(bool, icon);
+        QFETCH(QByteArray, data);
+        QVERIFY((icon ? decodeIcon(data) : decodeBitmap(data)).isNull());
+    }
+
+    void aMissingStoredPictureIsAnError()
+    {
         QVERIFY_THROWS_EXCEPTION(std::exception, LoadPicture(QStringLiteral(":/no/such/picture.bmp")));
         QVERIFY_THROWS_EXCEPTION(std::exception, pictureSize(QStringLiteral(":/no/such/picture.bmp")));
     }

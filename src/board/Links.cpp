@@ -9,6 +9,6 @@ constexpr char16_t MakersPageCommand[] = u"explorer https://dravolin.example";
 
 } // namespace
 
-void Form1::Image1_Click() { shell.run(QString::fromUtf16(MakersPageCommand), toolkit::MinimizedFocus); }
+void Form1::Image1_Click() { shell.run(QString::fromUtf16(MakersPageCommand)); }
 
-void Form1::Image2_Click() { shell.run(QString::fromUtf16(MakersPageCommand), toolkit::MinimizedFocus); }
+void Form1::Image2_Click() { shell.run(QString::fromUtf16(MakersPageCommand)); }

@@ -11,7 +11,7 @@ Shell::Shell()
 {
 }
 
-bool Shell::run(const QString &commandLine, int)
+bool Shell::run(const QString &commandLine)
 {
     const qsizetype blank = commandLine.indexOf(u' ');
     QString program = blank < 0 ? commandLine : commandLine.left(blank);

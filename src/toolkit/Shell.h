@@ -6,8 +6,6 @@
 
 namespace toolkit {
 
-inline constexpr int MinimizedFocus = 2;
-
 // Runs a command line: the program named first, with the rest of the line as its
 // one argument. "explorer" stands for the desktop's opener of addresses. Tests put
 // a launcher of their own in place of the real one.
@@ -19,9 +17,10 @@ public:
     Shell();
     void setLauncher(Launcher launcher) { launcher_ = std::move(launcher); }
 
-    // The started program's window style is the desktop's to choose on Linux.
-    // Returns whether the program was started.
-    bool run(const QString &commandLine, int windowStyle);
+    // Returns whether the program was started. It takes no window style: on Linux
+    // how the started program's window shows, minimised or not, is for that
+    // program and the window manager to choose.
+    bool run(const QString &commandLine);
 
 private:
     Launcher launcher_;
