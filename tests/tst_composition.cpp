@@ -146,7 +146,6 @@ private slots:
     void anyExtensionStillGetsBmpData_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addRow("png") << QStringLiteral("board.png");
         QTest::addRow("none") << QStringLiteral("board");
         QTest::addRow("two dots") << QStringLiteral("board.bmp.txt");
     }

@@ -22,5 +22,6 @@ inline constexpr ChalkColour YellowChalk{&Form1Controls::Picture6, Texts::Yellow
 inline constexpr ChalkColour BlueChalk{&Form1Controls::Picture8, Texts::Blue, &Form1Controls::Picture10,
                                        &Form1Controls::ab, &Form1::Picture8_Click};
 
-// The order in which the chalk button compares Label2's caption with the names.
-inline constexpr const ChalkColour *ChalkButtonOrder[] = {&YellowChalk, &PinkChalk, &WhiteChalk, &BlueChalk};
+// Every chalk, as the chalk button looks up Label2's caption; no two names are
+// alike, so the order decides nothing.
+inline constexpr const ChalkColour *Chalks[] = {&PinkChalk, &WhiteChalk, &YellowChalk, &BlueChalk};

@@ -14,7 +14,7 @@ void Form1::Command2_Click()
     // The chalk first: the swatch procedures do nothing while the eraser is the tool.
     Label1->setCaption(QString::fromUtf16(Texts::Chalk));
     const QString colourName = Label2->Caption();
-    for (const ChalkColour *chalk : ChalkButtonOrder) {
+    for (const ChalkColour *chalk : Chalks) {
         if (colourName == QStringView(chalk->name)) {
             (this->*chalk->select)();
             return;

@@ -1,5 +1,6 @@
 // The size box sets the board's pen width. Only choosing a list item runs this,
 // but the text is still compared whole and exactly: anything else keeps the width.
+// No two size names are alike, so the order of comparing decides nothing.
 #include "app/Form1.h"
 #include "assets/texts.h"
 
@@ -12,8 +13,8 @@ struct StrokeSize {
 
 constexpr StrokeSize strokeSizes[] = {
     {Texts::Small, 1},
-    {Texts::Big, 10},
     {Texts::Medium, 5},
+    {Texts::Big, 10},
     {Texts::VeryBig, 20},
 };
 

@@ -4,7 +4,6 @@ Form2::Form2(QWidget *owner)
     : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("Form2"));
-    resize(851, 504);
 
     Picture1 = new toolkit::PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));

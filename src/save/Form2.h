@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // The hidden window whose picture box is the canvas the saved picture is composed
-// on. It is never shown: only the canvas's image matters.
+// on. It is never shown, so its own size is never seen and is left as Qt's
+// default: only the canvas's image matters.
 class Form2 : public QWidget {
     Q_OBJECT
 public:
