@@ -62,8 +62,9 @@ void X11Session::stop(std::unique_ptr<QProcess> &process)
     process.reset();
 }
 
-bool X11Session::start()
+bool X11Session::start(QSize screenSize)
 {
+    screenSize_ = screenSize;
     // Parallel sessions start their search at different places.
     const int offset = int(::getpid() % DisplayRange);
     for (int i = 0, tried = 0; i < DisplayRange && tried < DisplayAttempts; ++i) {
@@ -97,7 +98,7 @@ bool X11Session::startServerOn(int display)
 {
     server_ = startProcess(QStringLiteral("Xvfb"),
                            {QStringLiteral(":%1").arg(display), QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("%1x%2x24").arg(ScreenSize.width()).arg(ScreenSize.height()),
+                            QStringLiteral("%1x%2x24").arg(screenSize_.width()).arg(screenSize_.height()),
                             QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                             // Reset when the last client leaves, the server would turn the
                             // next one away for a moment: between the check and the program.
@@ -181,7 +182,7 @@ bool X11Session::launch(const QString &program, const QString &windowName, const
     if (!program_ || !findWindow(windowName) || !readWindowGeometry())
         return false;
 
-    const QRect shown = window_ & QRect(QPoint(0, 0), ScreenSize);
+    const QRect shown = window_ & QRect(QPoint(0, 0), screenSize_);
     if (shown.isEmpty())
         return fail(QStringLiteral("the window lies off the screen"));
     const auto painted = [&](const QImage &screen) { return (screen.pixel(shown.center()) & 0xFFFFFFu) != 0; };

@@ -27,8 +27,10 @@ public:
 
     static constexpr QSize ScreenSize{1280, 800};
 
-    // Starts Xvfb on a free display and waits until it answers.
-    [[nodiscard]] bool start();
+    // Starts Xvfb on a free display with a screen of `screenSize` and waits until
+    // it answers.
+    [[nodiscard]] bool start(QSize screenSize = ScreenSize);
+    QSize screenSize() const { return screenSize_; }
 
     // Starts `program` on the display with Qt's X11 backend, `extra` added to its
     // environment, and waits until its window, found by `windowName`, is shown
@@ -119,6 +121,7 @@ private:
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> program_;
     QString display_;
+    QSize screenSize_ = ScreenSize;
     QString windowId_;
     QRect window_;
     QString error_;
