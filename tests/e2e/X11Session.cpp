@@ -456,25 +456,29 @@ bool X11Session::watchTopLevelWindows()
     return watch_ && waitUntilWatched();
 }
 
-// xev says nothing when it is ready; a mark set on the root window shows once it listens.
+// xev says nothing when it is ready, nor when it has written all it was sent. A mark
+// set on the root window shows both: once xev has written one set after a moment,
+// it listened then, and it has written every event of the server's before it.
 bool X11Session::waitUntilWatched()
 {
     const QString mark = QStringLiteral("_DRAVOLIN_TEST_WATCH");
+    const qsizetype seen = watched_.count(mark.toLatin1());
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 10000) {
+        // Set again each round: a mark set before xev listened is never written.
         if (!run(QStringLiteral("xprop"),
                  {QStringLiteral("-root"), QStringLiteral("-f"), mark, QStringLiteral("8s"), QStringLiteral("-set"),
                   mark, QStringLiteral("1")}))
             return false;
         if (watch_->waitForReadyRead(100))
             watched_ += watch_->readAllStandardOutput();
-        if (watched_.contains(mark.toLatin1()))
+        if (watched_.count(mark.toLatin1()) > seen)
             return true;
         if (watch_->state() == QProcess::NotRunning)
             return fail(QStringLiteral("xev ended: ") + QString::fromLocal8Bit(watch_->readAllStandardError()));
     }
-    return fail(QStringLiteral("xev did not start watching"));
+    return fail(QStringLiteral("xev did not write what it watched"));
 }
 
 bool X11Session::windowInfo(const QString &windowId, const QStringList &options, QString &info)
@@ -569,9 +573,8 @@ std::optional<QList<QRect>> X11Session::outerPlacesSinceMapped()
     const std::optional<QString> id = outerWindowId();
     if (!id)
         return std::nullopt;
-    // xev writes each event as it comes; the last ones may still be on their way.
-    while (watch_->waitForReadyRead(200))
-        watched_ += watch_->readAllStandardOutput();
+    if (!waitUntilWatched())
+        return std::nullopt;
 
     // Blocks of xev's output, one an event, each naming the window after its second
     // line's first window: CreateNotify and ConfigureNotify with "(x,y), width w,
