@@ -37,6 +37,7 @@ X11Session::~X11Session()
 {
     stop(program_);
     stop(watch_);
+    stop(panel_);
     stop(windowManager_);
     stop(server_);
 }
@@ -442,6 +443,47 @@ bool X11Session::startWindowManager()
         QThread::msleep(50);
     }
     return fail(QStringLiteral("openbox did not take the screen"));
+}
+
+bool X11Session::reserveScreenEdges(const QMargins &edges)
+{
+    if (!windowManager_)
+        return fail(QStringLiteral("no window manager to keep the screen's edges free"));
+    const QString title = QStringLiteral("Panel of the test");
+    panel_ = startProcess(QStringLiteral("xmessage"),
+                          {QStringLiteral("-title"), title, QStringLiteral("-geometry"), QStringLiteral("+0+0"), title},
+                          clientEnvironment(), QProcess::MergedChannels);
+    QByteArray found;
+    if (!panel_
+        || !run(QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--name"), title}, &found))
+        return false;
+    const QString panel = QString::fromLatin1(found).section(u'\n', 0, 0).trimmed();
+    const QString strut
+        = QStringLiteral("%1, %2, %3, %4").arg(edges.left()).arg(edges.right()).arg(edges.top()).arg(edges.bottom());
+    if (!run(QStringLiteral("xprop"),
+             {QStringLiteral("-id"), panel, QStringLiteral("-f"), QStringLiteral("_NET_WM_STRUT"),
+              QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_WM_STRUT"), strut}))
+        return false;
+    // The manager announces the area left to windows on the root window.
+    const QRect area = QRect(QPoint(0, 0), screenSize_).marginsRemoved(edges);
+    const QByteArray awaited = QStringLiteral("_NET_WORKAREA(CARDINAL) = %1, %2, %3, %4")
+                                   .arg(area.x())
+                                   .arg(area.y())
+                                   .arg(area.width())
+                                   .arg(area.height())
+                                   .toLatin1();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        QByteArray output;
+        if (!run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")}, &output))
+            return false;
+        if (output.startsWith(awaited))
+            return true;
+        QThread::msleep(50);
+    }
+    return fail(QStringLiteral("the window manager did not keep the screen's edges free"));
 }
 
 bool X11Session::watchTopLevelWindows()

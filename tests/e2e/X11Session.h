@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
@@ -87,6 +88,9 @@ public:
     // it the session has no window manager. Under one, windowGeometry() is off by
     // the frame's offset (xdotool adds it once more); clientGeometry() is not.
     [[nodiscard]] bool startWindowManager();
+    // Starts a window for which the window manager keeps `edges` of the screen free,
+    // as it does for a desktop's panels, and waits until it does.
+    [[nodiscard]] bool reserveScreenEdges(const QMargins &edges);
     // From now on records the creation, placing and mapping of the screen's
     // top-level windows; start it before the program.
     [[nodiscard]] bool watchTopLevelWindows();
@@ -128,5 +132,6 @@ private:
     std::unique_ptr<QProcess> windowManager_;
     std::unique_ptr<QTemporaryDir> windowManagerHome_;
     std::unique_ptr<QProcess> watch_;
+    std::unique_ptr<QProcess> panel_;
     QByteArray watched_;
 };

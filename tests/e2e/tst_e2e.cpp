@@ -167,9 +167,9 @@ QList<QPoint> strayFrom(const QList<QPoint> &path, const QImage &before, const Q
     return stray;
 }
 
-// Where a window of `length` starting at `start` lies along a side of the screen:
-// centred if it fits, give or take the rounding of its frame; if not, from the
-// screen's edge, give or take a frame's width that cannot be halved at a scale.
+// Where a window of `length` starting at `start` lies along a side of the screen's
+// free area: centred if it fits, give or take the rounding of its frame; if not,
+// from the area's edge, give or take a frame's width that cannot be halved at a scale.
 bool placedAlong(int start, int length, int screenLength)
 {
     constexpr int Slack = 2;
@@ -266,21 +266,25 @@ private slots:
     {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<bool>("windowManager");
+        QTest::addColumn<QMargins>("panels");
         QTest::addColumn<int>("scale");
+        const QSize large = X11Session::ScreenSize;
         const QSize small(800, 600);
-        QTest::addRow("no window manager") << X11Session::ScreenSize << false << 1;
-        QTest::addRow("openbox") << X11Session::ScreenSize << true << 1;
+        QTest::addRow("no window manager") << large << false << QMargins() << 1;
+        QTest::addRow("openbox") << large << true << QMargins() << 1;
         // Wider than the screen, not higher.
-        QTest::addRow("small screen, no window manager") << small << false << 1;
-        QTest::addRow("small screen, openbox") << small << true << 1;
+        QTest::addRow("small screen, no window manager") << small << false << QMargins() << 1;
+        QTest::addRow("small screen, openbox") << small << true << QMargins() << 1;
+        QTest::addRow("small screen, openbox, panels left and top") << small << true << QMargins(30, 40, 0, 0) << 1;
         // Both wider and higher.
-        QTest::addRow("double scale, no window manager") << X11Session::ScreenSize << false << 2;
-        QTest::addRow("double scale, openbox") << X11Session::ScreenSize << true << 2;
+        QTest::addRow("double scale, no window manager") << large << false << QMargins() << 2;
+        QTest::addRow("double scale, openbox") << large << true << QMargins() << 2;
     }
     void theWholeWindowOpensCentredWhereItStays()
     {
         QFETCH(QSize, screen);
         QFETCH(bool, windowManager);
+        QFETCH(QMargins, panels);
         QFETCH(int, scale);
         if (screen != x->screenSize()) {
             x = std::make_unique<X11Session>();
@@ -288,6 +292,8 @@ private slots:
         }
         if (windowManager)
             SESSION_OK(x->startWindowManager());
+        if (!panels.isNull())
+            SESSION_OK(x->reserveScreenEdges(panels));
         SESSION_OK(x->watchTopLevelWindows());
         SESSION_OK(launchDravolin(scaled(scale), scale));
         const std::optional<QRect> client = x->clientGeometry();
@@ -301,15 +307,15 @@ private slots:
             QCOMPARE(*outer, *client);
 
         // Centred along each side where it fits; where it does not, from the
-        // screen's edge, so that the caption bar's top left can be reached.
-        QVERIFY2(QRect(QPoint(0, 0), screen).contains(outer->topLeft()),
-                 qPrintable(QStringLiteral("the whole window lies at %1").arg(shown(*outer))));
-        QVERIFY2(placedAlong(outer->left(), outer->width(), screen.width())
-                     && placedAlong(outer->top(), outer->height(), screen.height()),
-                 qPrintable(QStringLiteral("the whole window lies at %1 on a screen of %2 x %3")
-                                .arg(shown(*outer))
-                                .arg(screen.width())
-                                .arg(screen.height())));
+        // edge of the area that panels leave, so that the caption bar's top left
+        // can be reached.
+        const QRect available = QRect(QPoint(0, 0), screen).marginsRemoved(panels);
+        const QString where = QStringLiteral("the whole window lies at %1, the screen's free area at %2")
+                                  .arg(shown(*outer), shown(available));
+        QVERIFY2(available.contains(outer->topLeft()), qPrintable(where));
+        QVERIFY2(placedAlong(outer->left() - available.left(), outer->width(), available.width())
+                     && placedAlong(outer->top() - available.top(), outer->height(), available.height()),
+                 qPrintable(where));
 
         // Mapped where it now is, and never moved: no jump to be seen.
         const std::optional<QList<QRect>> places = x->outerPlacesSinceMapped();
