@@ -170,11 +170,11 @@ QList<QPoint> strayFrom(const QList<QPoint> &path, const QImage &before, const Q
 // Where a window of `length` starting at `start` lies along a side of the screen's
 // free area: centred if it fits, give or take the rounding of its frame; if not,
 // from the area's edge, give or take a frame's width that cannot be halved at a scale.
-bool placedAlong(int start, int length, int screenLength)
+bool placedAlong(int start, int length, int areaLength)
 {
     constexpr int Slack = 2;
-    if (length <= screenLength)
-        return std::abs(2 * start + length - screenLength) <= 2 * Slack;
+    if (length <= areaLength)
+        return std::abs(2 * start + length - areaLength) <= 2 * Slack;
     return start >= 0 && start <= Slack;
 }
 
@@ -286,7 +286,7 @@ private slots:
         QFETCH(bool, windowManager);
         QFETCH(QMargins, panels);
         QFETCH(int, scale);
-        if (screen != x->screenSize()) {
+        if (screen != x->screenSize()) { // a server of its own, in place of the usual one
             x = std::make_unique<X11Session>();
             SESSION_OK(x->start(screen));
         }
