@@ -9,7 +9,7 @@ QString shown(QSize size) { return QStringLiteral("%1 x %2").arg(size.width()).a
 
 } // namespace
 
-QPoint DravolinSession::parking() { return {X11Session::ScreenSize.width() - 1, X11Session::ScreenSize.height() - 1}; }
+QPoint DravolinSession::parking() const { return {0, x->screenSize().height() - 1}; }
 
 bool DravolinSession::launchDravolin(const QProcessEnvironment &extra, int scale)
 {

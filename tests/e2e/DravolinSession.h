@@ -27,7 +27,9 @@ protected:
 
     // The pointer waits in the screen's corner, off the board, while screenshots
     // are taken, so that neither its picture nor a stray move can touch the board.
-    static QPoint parking();
+    // The lower left one: where a window larger than the screen covers it all, the
+    // screen's left edge shows the frame around the board, not the board.
+    QPoint parking() const;
 
     // Starts Dravolin in the session with `extra` added to its environment, waits
     // until its window is painted, checks that the window is `scale` times its own

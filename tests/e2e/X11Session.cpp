@@ -37,6 +37,7 @@ X11Session::~X11Session()
 {
     stop(program_);
     stop(watch_);
+    stop(panel_);
     stop(windowManager_);
     stop(server_);
 }
@@ -62,8 +63,9 @@ void X11Session::stop(std::unique_ptr<QProcess> &process)
     process.reset();
 }
 
-bool X11Session::start()
+bool X11Session::start(QSize screenSize)
 {
+    screenSize_ = screenSize;
     // Parallel sessions start their search at different places.
     const int offset = int(::getpid() % DisplayRange);
     for (int i = 0, tried = 0; i < DisplayRange && tried < DisplayAttempts; ++i) {
@@ -97,7 +99,7 @@ bool X11Session::startServerOn(int display)
 {
     server_ = startProcess(QStringLiteral("Xvfb"),
                            {QStringLiteral(":%1").arg(display), QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("%1x%2x24").arg(ScreenSize.width()).arg(ScreenSize.height()),
+                            QStringLiteral("%1x%2x24").arg(screenSize_.width()).arg(screenSize_.height()),
                             QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                             // Reset when the last client leaves, the server would turn the
                             // next one away for a moment: between the check and the program.
@@ -181,7 +183,7 @@ bool X11Session::launch(const QString &program, const QString &windowName, const
     if (!program_ || !findWindow(windowName) || !readWindowGeometry())
         return false;
 
-    const QRect shown = window_ & QRect(QPoint(0, 0), ScreenSize);
+    const QRect shown = window_ & QRect(QPoint(0, 0), screenSize_);
     if (shown.isEmpty())
         return fail(QStringLiteral("the window lies off the screen"));
     const auto painted = [&](const QImage &screen) { return (screen.pixel(shown.center()) & 0xFFFFFFu) != 0; };
@@ -443,6 +445,47 @@ bool X11Session::startWindowManager()
     return fail(QStringLiteral("openbox did not take the screen"));
 }
 
+bool X11Session::reserveScreenEdges(const QMargins &edges)
+{
+    if (!windowManager_)
+        return fail(QStringLiteral("no window manager to keep the screen's edges free"));
+    const QString title = QStringLiteral("Panel of the test");
+    panel_ = startProcess(QStringLiteral("xmessage"),
+                          {QStringLiteral("-title"), title, QStringLiteral("-geometry"), QStringLiteral("+0+0"), title},
+                          clientEnvironment(), QProcess::MergedChannels);
+    QByteArray found;
+    if (!panel_
+        || !run(QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--name"), title}, &found))
+        return false;
+    const QString panel = QString::fromLatin1(found).section(u'\n', 0, 0).trimmed();
+    const QString strut
+        = QStringLiteral("%1, %2, %3, %4").arg(edges.left()).arg(edges.right()).arg(edges.top()).arg(edges.bottom());
+    if (!run(QStringLiteral("xprop"),
+             {QStringLiteral("-id"), panel, QStringLiteral("-f"), QStringLiteral("_NET_WM_STRUT"),
+              QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_WM_STRUT"), strut}))
+        return false;
+    // The manager announces the area left to windows on the root window.
+    const QRect area = QRect(QPoint(0, 0), screenSize_).marginsRemoved(edges);
+    const QByteArray awaited = QStringLiteral("_NET_WORKAREA(CARDINAL) = %1, %2, %3, %4")
+                                   .arg(area.x())
+                                   .arg(area.y())
+                                   .arg(area.width())
+                                   .arg(area.height())
+                                   .toLatin1();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        QByteArray output;
+        if (!run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")}, &output))
+            return false;
+        if (output.startsWith(awaited))
+            return true;
+        QThread::msleep(50);
+    }
+    return fail(QStringLiteral("the window manager did not keep the screen's edges free"));
+}
+
 bool X11Session::watchTopLevelWindows()
 {
     if (!server_)
@@ -455,25 +498,29 @@ bool X11Session::watchTopLevelWindows()
     return watch_ && waitUntilWatched();
 }
 
-// xev says nothing when it is ready; a mark set on the root window shows once it listens.
+// xev says nothing when it is ready, nor when it has written all it was sent. A mark
+// set on the root window shows both: once xev has written one set after a moment,
+// it listened then, and it has written every event of the server's before it.
 bool X11Session::waitUntilWatched()
 {
     const QString mark = QStringLiteral("_DRAVOLIN_TEST_WATCH");
+    const qsizetype seen = watched_.count(mark.toLatin1());
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 10000) {
+        // Set again each round: a mark set before xev listened is never written.
         if (!run(QStringLiteral("xprop"),
                  {QStringLiteral("-root"), QStringLiteral("-f"), mark, QStringLiteral("8s"), QStringLiteral("-set"),
                   mark, QStringLiteral("1")}))
             return false;
         if (watch_->waitForReadyRead(100))
             watched_ += watch_->readAllStandardOutput();
-        if (watched_.contains(mark.toLatin1()))
+        if (watched_.count(mark.toLatin1()) > seen)
             return true;
         if (watch_->state() == QProcess::NotRunning)
             return fail(QStringLiteral("xev ended: ") + QString::fromLocal8Bit(watch_->readAllStandardError()));
     }
-    return fail(QStringLiteral("xev did not start watching"));
+    return fail(QStringLiteral("xev did not write what it watched"));
 }
 
 bool X11Session::windowInfo(const QString &windowId, const QStringList &options, QString &info)
@@ -568,9 +615,8 @@ std::optional<QList<QRect>> X11Session::outerPlacesSinceMapped()
     const std::optional<QString> id = outerWindowId();
     if (!id)
         return std::nullopt;
-    // xev writes each event as it comes; the last ones may still be on their way.
-    while (watch_->waitForReadyRead(200))
-        watched_ += watch_->readAllStandardOutput();
+    if (!waitUntilWatched())
+        return std::nullopt;
 
     // Blocks of xev's output, one an event, each naming the window after its second
     // line's first window: CreateNotify and ConfigureNotify with "(x,y), width w,

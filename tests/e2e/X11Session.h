@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
@@ -27,8 +28,10 @@ public:
 
     static constexpr QSize ScreenSize{1280, 800};
 
-    // Starts Xvfb on a free display and waits until it answers.
-    [[nodiscard]] bool start();
+    // Starts Xvfb on a free display with a screen of `screenSize` and waits until
+    // it answers.
+    [[nodiscard]] bool start(QSize screenSize = ScreenSize);
+    QSize screenSize() const { return screenSize_; }
 
     // Starts `program` on the display with Qt's X11 backend, `extra` added to its
     // environment, and waits until its window, found by `windowName`, is shown
@@ -85,6 +88,9 @@ public:
     // it the session has no window manager. Under one, windowGeometry() is off by
     // the frame's offset (xdotool adds it once more); clientGeometry() is not.
     [[nodiscard]] bool startWindowManager();
+    // Starts a window for which the window manager keeps `edges` of the screen free,
+    // as it does for a desktop's panels, and waits until it does.
+    [[nodiscard]] bool reserveScreenEdges(const QMargins &edges);
     // From now on records the creation, placing and mapping of the screen's
     // top-level windows; start it before the program.
     [[nodiscard]] bool watchTopLevelWindows();
@@ -119,11 +125,13 @@ private:
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> program_;
     QString display_;
+    QSize screenSize_ = ScreenSize;
     QString windowId_;
     QRect window_;
     QString error_;
     std::unique_ptr<QProcess> windowManager_;
     std::unique_ptr<QTemporaryDir> windowManagerHome_;
     std::unique_ptr<QProcess> watch_;
+    std::unique_ptr<QProcess> panel_;
     QByteArray watched_;
 };

@@ -54,6 +54,12 @@ struct ScreenBoard {
 
 ScreenBoard boardOf(const QRect &window, int scale) { return {window.topLeft() + BoardPlace * scale, scale}; }
 
+// A freshly launched program's board and the screen before anything is done.
+struct Started {
+    ScreenBoard board;
+    QImage screen;
+};
+
 // The rows of a board image that are white from edge to edge.
 QList<int> whiteRows(const QImage &board)
 {
@@ -161,6 +167,25 @@ QList<QPoint> strayFrom(const QList<QPoint> &path, const QImage &before, const Q
     return stray;
 }
 
+// Where a window of `length` starting at `start` lies along a side of the screen's
+// free area: centred if it fits, give or take the rounding of its frame; if not,
+// from the area's edge, give or take a frame's width that cannot be halved at a scale.
+bool placedAlong(int start, int length, int areaLength)
+{
+    constexpr int Slack = 2;
+    if (length <= areaLength)
+        return std::abs(2 * start + length - areaLength) <= 2 * Slack;
+    return start >= 0 && start <= Slack;
+}
+
+QProcessEnvironment scaled(int scale)
+{
+    QProcessEnvironment environment;
+    if (scale != 1)
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    return environment;
+}
+
 QString shown(const QRect &r)
 {
     return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -217,35 +242,80 @@ class TestEndToEnd : public DravolinSession {
         return screen.isNull() ? QImage() : screen.copy(board.rect());
     }
 
+    // Launches the program at `scale` and takes the settled screen; nothing, with
+    // the reason in x->errorString(), where that failed.
+    std::optional<Started> startOnBoard(int scale = 1)
+    {
+        if (!launchDravolin(scaled(scale), scale))
+            return std::nullopt;
+        const ScreenBoard board = boardOf(x->windowGeometry(), scale);
+        if (board.rect().contains(parking())) {
+            x->fail(QStringLiteral("the pointer would wait on the board, at %1").arg(shown(board.rect())));
+            return std::nullopt;
+        }
+        QImage screen = parkedScreen();
+        if (screen.isNull())
+            return std::nullopt;
+        return Started{board, std::move(screen)};
+    }
+
     bool clickOn(const QRect &control) { return x->click(x->windowGeometry().topLeft() + control.center()); }
 
 private slots:
     void theWholeWindowOpensCentredWhereItStays_data()
     {
+        QTest::addColumn<QSize>("screen");
         QTest::addColumn<bool>("windowManager");
-        QTest::addRow("no window manager") << false;
-        QTest::addRow("openbox") << true;
+        QTest::addColumn<QMargins>("panels");
+        QTest::addColumn<int>("scale");
+        const QSize large = X11Session::ScreenSize;
+        const QSize small(800, 600);
+        QTest::addRow("no window manager") << large << false << QMargins() << 1;
+        QTest::addRow("openbox") << large << true << QMargins() << 1;
+        // Wider than the screen, not higher.
+        QTest::addRow("small screen, no window manager") << small << false << QMargins() << 1;
+        QTest::addRow("small screen, openbox") << small << true << QMargins() << 1;
+        QTest::addRow("small screen, openbox, panels left and top") << small << true << QMargins(30, 40, 0, 0) << 1;
+        // Both wider and higher.
+        QTest::addRow("double scale, no window manager") << large << false << QMargins() << 2;
+        QTest::addRow("double scale, openbox") << large << true << QMargins() << 2;
     }
     void theWholeWindowOpensCentredWhereItStays()
     {
+        QFETCH(QSize, screen);
         QFETCH(bool, windowManager);
+        QFETCH(QMargins, panels);
+        QFETCH(int, scale);
+        if (screen != x->screenSize()) { // a server of its own, in place of the usual one
+            x = std::make_unique<X11Session>();
+            SESSION_OK(x->start(screen));
+        }
         if (windowManager)
             SESSION_OK(x->startWindowManager());
+        if (!panels.isNull())
+            SESSION_OK(x->reserveScreenEdges(panels));
         SESSION_OK(x->watchTopLevelWindows());
-        SESSION_OK(launchDravolin());
+        SESSION_OK(launchDravolin(scaled(scale), scale));
         const std::optional<QRect> client = x->clientGeometry();
         const std::optional<QRect> outer = x->outerGeometry();
         QVERIFY2(client && outer, qPrintable(x->errorString()));
-        QCOMPARE(client->size(), ClientSize);
+        QCOMPARE(client->size(), ClientSize * scale);
         if (windowManager) // framed: a caption bar at least
             QVERIFY2(outer->contains(*client) && outer->height() > client->height(),
                      qPrintable(QStringLiteral("frame %1, client %2").arg(shown(*outer), shown(*client))));
         else
             QCOMPARE(*outer, *client);
 
-        const QPointF offCentre = QRectF(*outer).center() - QRectF(QPointF(0, 0), X11Session::ScreenSize).center();
-        QVERIFY2(std::abs(offCentre.x()) <= 2 && std::abs(offCentre.y()) <= 2,
-                 qPrintable(QStringLiteral("the whole window lies at %1").arg(shown(*outer))));
+        // Centred along each side where it fits; where it does not, from the
+        // edge of the area that panels leave, so that the caption bar's top left
+        // can be reached.
+        const QRect available = QRect(QPoint(0, 0), screen).marginsRemoved(panels);
+        const QString where = QStringLiteral("the whole window lies at %1, the screen's free area at %2")
+                                  .arg(shown(*outer), shown(available));
+        QVERIFY2(available.contains(outer->topLeft()), qPrintable(where));
+        QVERIFY2(placedAlong(outer->left() - available.left(), outer->width(), available.width())
+                     && placedAlong(outer->top() - available.top(), outer->height(), available.height()),
+                 qPrintable(where));
 
         // Mapped where it now is, and never moved: no jump to be seen.
         const std::optional<QList<QRect>> places = x->outerPlacesSinceMapped();
@@ -259,12 +329,10 @@ private slots:
 
     void dragPaintsALineThroughThePointersPositions()
     {
-        SESSION_OK(launchDravolin());
-        const ScreenBoard board = boardOf(x->windowGeometry(), 1);
-        QVERIFY(QRect(QPoint(0, 0), X11Session::ScreenSize).contains(board.rect()));
-        QVERIFY(!board.rect().contains(parking()));
-        const QImage before = parkedScreen();
-        QVERIFY2(!before.isNull(), qPrintable(x->errorString()));
+        const std::optional<Started> started = startOnBoard();
+        SESSION_OK(started);
+        const auto &[board, before] = *started;
+        QVERIFY(QRect(QPoint(0, 0), x->screenSize()).contains(board.rect()));
 
         // A wave across the board in steps of a few pixels, at a hand's pace.
         QList<QPoint> path;
@@ -291,10 +359,9 @@ private slots:
 
     void aFastZigzagKeepsEveryCorner()
     {
-        SESSION_OK(launchDravolin());
-        const ScreenBoard board = boardOf(x->windowGeometry(), 1);
-        const QImage before = parkedScreen();
-        QVERIFY2(!before.isNull(), qPrintable(x->errorString()));
+        const std::optional<Started> started = startOnBoard();
+        SESSION_OK(started);
+        const auto &[board, before] = *started;
 
         // Sent in one burst, so moves queue up while the board paints. A dropped
         // corner would join its neighbours with a short flat line far from it.
@@ -318,13 +385,11 @@ private slots:
 
     void atDoubleScaleAClickPaintsUnderThePointer()
     {
-        QProcessEnvironment doubled;
-        doubled.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-        SESSION_OK(launchDravolin(doubled, 2));
-        const ScreenBoard board = boardOf(x->windowGeometry(), 2);
+        const std::optional<Started> started = startOnBoard(2);
+        SESSION_OK(started);
+        const auto &[board, before] = *started;
         // The window is larger than the screen; only part of the board shows.
-        const QRect shown = board.rect() & QRect(QPoint(0, 0), X11Session::ScreenSize);
-        QVERIFY(!shown.contains(parking()));
+        const QRect shown = board.rect() & QRect(QPoint(0, 0), x->screenSize());
 
         // One click on the first and one on the last screen pixel of a board pixel:
         // each lands in the board pixel under the pointer.
@@ -334,8 +399,6 @@ private slots:
         for (const QPoint &p : clicks)
             QVERIFY(shown.contains(p));
 
-        const QImage before = parkedScreen();
-        QVERIFY2(!before.isNull(), qPrintable(x->errorString()));
         SESSION_OK(x->click(clicks[0]));
         SESSION_OK(x->click(clicks[1]));
         const QImage after = screenAfterDrawing(clicks[1]);
@@ -356,10 +419,9 @@ private slots:
 
     void aSwatchsColourIsErasedAndTakenUpAgainWithTheChalk()
     {
-        SESSION_OK(launchDravolin());
-        const ScreenBoard board = boardOf(x->windowGeometry(), 1);
-        const QImage before = parkedScreen();
-        QVERIFY2(!before.isNull(), qPrintable(x->errorString()));
+        const std::optional<Started> started = startOnBoard();
+        SESSION_OK(started);
+        const auto &[board, before] = *started;
 
         constexpr int Row = 100, From = 100, To = 400;
         SESSION_OK(clickOn(PinkSwatch));
@@ -400,8 +462,9 @@ private slots:
 
     void theVeryBigSizeFromTheListDrawsTwentyPixelsWide()
     {
-        SESSION_OK(launchDravolin());
-        const ScreenBoard board = boardOf(x->windowGeometry(), 1);
+        const std::optional<Started> started = startOnBoard();
+        SESSION_OK(started);
+        const ScreenBoard &board = started->board;
         SESSION_OK(x->chooseListItem(x->windowGeometry().topLeft() + SizeBoxArrow, VeryBigSize, SizeCount));
         const QImage before = parkedScreen();
         QVERIFY2(!before.isNull(), qPrintable(x->errorString()));
@@ -431,10 +494,9 @@ private slots:
 
     void eachBoardKeepsItsOwnDrawingUntilCleared()
     {
-        SESSION_OK(launchDravolin());
-        const ScreenBoard board = boardOf(x->windowGeometry(), 1);
-        const QImage start = parkedScreen();
-        QVERIFY2(!start.isNull(), qPrintable(x->errorString()));
+        const std::optional<Started> started = startOnBoard();
+        SESSION_OK(started);
+        const auto &[board, start] = *started;
 
         const QList<QPoint> plainStroke{board.toScreen({100, 60}), board.toScreen({300, 300})};
         SESSION_OK(x->drag(plainStroke));
