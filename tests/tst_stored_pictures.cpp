@@ -253,6 +253,19 @@ private slots:
                 QCOMPARE(title.pixel(x, y), White);
     }
 
+    void theWindowIconKeepsNoPixelsBetweenRequests()
+    {
+        const QIcon icon = storedIcon("window.ico");
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(846, 500)});
+        const QPixmap first = icon.pixmap(QSize(846, 500));
+        const QPixmap second = icon.pixmap(QSize(846, 500));
+        QCOMPARE(first.toImage(), storedPicture("window.ico"));
+        QCOMPARE(second.toImage(), first.toImage());
+        QVERIFY(second.cacheKey() != first.cacheKey()); // decoded again, not kept
+        // Asked for less, the whole picture scaled to fit.
+        QCOMPARE(icon.pixmap(QSize(423, 423)).size(), QSize(423, 250));
+    }
+
     void controlsThatStoreTheSamePictureShareIt()
     {
         Form1 form;

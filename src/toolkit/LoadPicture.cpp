@@ -1,12 +1,11 @@
 #include "LoadPicture.h"
 
 #include "Error.h"
+#include "MemoryWorkarounds.h"
 
 #include <QResource>
 #include <QtEndian>
 #include <optional>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace toolkit {
 
@@ -99,22 +98,6 @@ std::pair<QByteArray, Layout> readStored(const QResource &resource)
     return {std::move(data), *layout};
 }
 
-// Once decoded, a picture's file data is not read again, yet every page of it that
-// the decoder touched would stay in the program's memory. The whole pages are
-// handed back: they lie in the program file, which the system reads them from
-// again should they ever be needed.
-void releaseFileData(const QResource &resource)
-{
-    if (resource.compressionAlgorithm() != QResource::NoCompression)
-        return; // inflated into memory of its own, already freed
-    const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    const auto start = quintptr(resource.data());
-    const quintptr first = (start + page - 1) & ~(page - 1);
-    const quintptr end = (start + quintptr(resource.size())) & ~(page - 1);
-    if (end > first)
-        madvise(reinterpret_cast<void *>(first), end - first, MADV_DONTNEED);
-}
-
 } // namespace
 
 QImage decodeBitmap(QByteArrayView data)
@@ -134,7 +117,8 @@ QImage LoadPicture(const QString &path)
     const QResource resource(path);
     const auto [data, layout] = readStored(resource);
     QImage image = decode(data, layout);
-    releaseFileData(resource);
+    // Once decoded, the file data is not read again.
+    handBackPages(resource.data(), resource.size());
     return image;
 }
 
