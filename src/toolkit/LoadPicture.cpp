@@ -7,6 +7,12 @@
 #include <QtEndian>
 #include <optional>
 
+// The stored pictures are decoded here rather than by Qt's image plugins, for two
+// reasons measured with Qt 6.4: its ICO plugin reads the transparent pixels of these
+// 24-bit icons as opaque black (675 of the 784 pixels of the white chalk's cursor
+// differ) and does not read the window's icon at all; and this BMP decoder, reading
+// straight from the program's bytes, is about three times as fast as Qt's on the
+// same bytes (0.16 against 0.50 ms for a board).
 namespace toolkit {
 
 namespace {
