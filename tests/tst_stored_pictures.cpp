@@ -96,6 +96,47 @@ private slots:
         QCOMPARE(storedPicture(name.toLatin1().constData()), read.convertToFormat(QImage::Format_RGB32));
     }
 
+    // Qt's ICO plugin is left aside because it loses these icons' transparency. Should
+    // this fail after an upgrade of Qt, the plugin reads them as LoadPicture does,
+    // and LoadPicture could leave icons to it.
+    void qtsIconPluginReadsTheClearPixelsAsBlack_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("clear");
+        QTest::newRow("white chalk") << "cursor_chalk_white.ico" << 675;
+        QTest::newRow("yellow chalk") << "cursor_chalk_yellow.ico" << 675;
+        QTest::newRow("pink chalk") << "cursor_chalk_pink.ico" << 675;
+        QTest::newRow("blue chalk") << "cursor_chalk_blue.ico" << 675;
+        QTest::newRow("eraser") << "cursor_eraser.ico" << 336;
+    }
+    void qtsIconPluginReadsTheClearPixelsAsBlack()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, clear);
+        const QImage ours = storedPicture(name.toLatin1().constData());
+        const QImage read = QImage::fromData(QResource(QStringLiteral(":/pictures/") + name).uncompressedData(), "ICO")
+                                .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(read != ours, "Qt's ICO plugin now reads the stored icons right: LoadPicture could leave them to it");
+        QCOMPARE(read.size(), ours.size());
+        int clearReadAsBlack = 0;
+        for (int y = 0; y < ours.height(); ++y)
+            for (int x = 0; x < ours.width(); ++x) {
+                if (qAlpha(ours.pixel(x, y)) == 0) {
+                    QCOMPARE(read.pixel(x, y), Black);
+                    ++clearReadAsBlack;
+                } else {
+                    QCOMPARE(read.pixel(x, y), ours.pixel(x, y));
+                }
+            }
+        QCOMPARE(clearReadAsBlack, clear);
+    }
+    void qtsIconPluginDoesNotReadTheWindowIcon()
+    {
+        const QImage read
+            = QImage::fromData(QResource(QStringLiteral(":/pictures/window.ico")).uncompressedData(), "ICO");
+        QVERIFY2(read.isNull(), "Qt's ICO plugin now reads the window's icon: compare it with LoadPicture's");
+    }
+
     void decodingAPictureLeavesNoneOfItsFileDataInMemory()
     {
         const QString path = QStringLiteral(":/pictures/board_lined.bmp");
@@ -251,6 +292,19 @@ private slots:
         for (int y = 0; y < title.height(); ++y)
             for (int x = 35; x < 38; ++x)
                 QCOMPARE(title.pixel(x, y), White);
+    }
+
+    void theWindowIconKeepsNoPixelsBetweenRequests()
+    {
+        const QIcon icon = storedIcon("window.ico");
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(846, 500)});
+        const QPixmap first = icon.pixmap(QSize(846, 500));
+        const QPixmap second = icon.pixmap(QSize(846, 500));
+        QCOMPARE(first.toImage(), storedPicture("window.ico"));
+        QCOMPARE(second.toImage(), first.toImage());
+        QVERIFY(second.cacheKey() != first.cacheKey()); // decoded again, not kept
+        // Asked for less, the whole picture scaled to fit.
+        QCOMPARE(icon.pixmap(QSize(423, 423)).size(), QSize(423, 250));
     }
 
     void controlsThatStoreTheSamePictureShareIt()

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QTimer>
-#include <malloc.h>
 
 Form1::Form1(QWidget *parent)
     : QWidget(parent)
@@ -36,12 +35,7 @@ void Form1::paintEvent(QPaintEvent *event)
         // The icon is as large as a saved picture: sent with the window, it would
         // hold back its first showing and painting, so it follows them.
         iconSet_ = true;
-        QTimer::singleShot(0, this, [this] {
-            setWindowIcon(storedIcon(storedWindow().icon));
-            // On its way to the window system Qt makes several whole copies of it,
-            // freed by now but kept by the allocator: hand that memory back.
-            malloc_trim(0);
-        });
+        QTimer::singleShot(0, this, [this] { setWindowIcon(storedIcon(storedWindow().icon)); });
     }
     // Qt leaves what the controls cover out of the region, and the frame covers
     // all of the picture: it is painted, and decoded, only if some of it shows.

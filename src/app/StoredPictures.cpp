@@ -1,7 +1,7 @@
 #include "StoredPictures.h"
 
 #include "toolkit/LoadPicture.h"
-#include "toolkit/PictureIcon.h"
+#include "toolkit/MemoryWorkarounds.h"
 
 #include <QHash>
 
@@ -27,4 +27,8 @@ toolkit::DeferredPicture deferredStoredPicture(const char *name)
     return {toolkit::pictureSize(picturePath(name)), [name] { return storedPicture(name); }};
 }
 
-QIcon storedIcon(const char *name) { return toolkit::pictureIcon(picturePath(name)); }
+QIcon storedIcon(const char *name)
+{
+    const QString path = picturePath(name);
+    return toolkit::iconDecodedOnRequest(toolkit::pictureSize(path), [path] { return toolkit::LoadPicture(path); });
+}
