@@ -66,13 +66,21 @@ public:
     // The absolute path of the file last accepted.
     QString chosen() const { return chosen_; }
 
-    // While it is hidden, nothing wakes the program when files change in the
-    // folders it has listed.
-    int showModal()
+    // The dialog opens in `folder`, or where it was last shown. While it is hidden,
+    // nothing watches the folders it has listed, which would wake the program
+    // whenever files change there. The model lists a folder again, and watches it,
+    // once it has left it and comes back, so the hidden dialog waits at the root.
+    void openIn(const QString &folder)
     {
         files_->setOption(QFileSystemModel::DontWatchForChanges, false);
+        setDirectory(QFileInfo(folder).isDir() ? folder : lastShown_);
+    }
+    int showModal()
+    {
         const int result = exec();
+        lastShown_ = directory().absolutePath();
         files_->setOption(QFileSystemModel::DontWatchForChanges, true);
+        setDirectory(QDir::rootPath());
         return result;
     }
 
@@ -140,6 +148,7 @@ private:
     QLineEdit *nameField_ = nullptr;
     QFileSystemModel *files_ = nullptr;
     QString chosen_;
+    QString lastShown_ = QDir::currentPath();
 };
 
 } // namespace
@@ -162,8 +171,7 @@ std::optional<QString> CommonDialog::chooseWithQt(const Settings &s)
     if (!dialog_)
         dialog_ = new SaveFileDialog(owner_);
     auto *dialog = static_cast<SaveFileDialog *>(dialog_.data());
-    if (QFileInfo(lastFolder_).isDir())
-        dialog->setDirectory(lastFolder_);
+    dialog->openIn(lastFolder_);
     dialog->setWindowTitle(s.DialogTitle);
     dialog->setNameFilter(s.Filter);
     dialog->setDefaultSuffix(s.DefaultExt);
