@@ -187,8 +187,10 @@ private slots:
                                            << "board.png";
         QTest::addRow("in a folder below") << "sub/board"
                                            << "sub/board.bmp";
-        QTest::addRow("double quotes") << R"(say "hi" now.bmp)" << R"(say "hi" now.bmp)";
-        QTest::addRow("quoted names") << R"("a" "b")" << R"("a" "b".bmp)";
+        QTest::addRow("double quotes") << R"(say "hi" now.bmp)"
+                                       << R"(say "hi" now.bmp)";
+        QTest::addRow("quoted names") << R"("a" "b")"
+                                      << R"("a" "b".bmp)";
     }
     void aTypedNameComesBackAsAnAbsolutePath()
     {

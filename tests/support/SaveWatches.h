@@ -17,7 +17,8 @@ inline int inotifyWatches(qint64 pid)
     for (const QString &fd : fds) {
         char target[PATH_MAX] = {};
         const QByteArray link = QFile::encodeName(proc + QStringLiteral("fd/") + fd);
-        if (::readlink(link.constData(), target, sizeof target - 1) < 0 || std::strcmp(target, "anon_inode:inotify") != 0)
+        if (::readlink(link.constData(), target, sizeof target - 1) < 0
+            || std::strcmp(target, "anon_inode:inotify") != 0)
             continue;
         QFile info(proc + QStringLiteral("fdinfo/") + fd);
         if (!info.open(QIODevice::ReadOnly))
