@@ -338,6 +338,63 @@ private slots:
         QCOMPARE(FileOwnership::of(path), before);
     }
 
+    // Where the file system has no fallocate, the C library reserves the space by
+    // reading and writing each block, which needs a file open for reading too. A
+    // file its user may only write cannot be read, and is left as it was.
+    void theInPlaceWriteWorksWithoutFallocate_data()
+    {
+        QTest::addColumn<mode_t>("mode");
+        QTest::addColumn<bool>("saved");
+        QTest::addRow("a file its user may read and write") << mode_t(0644) << true;
+        QTest::addRow("a file its user may only write") << mode_t(0200) << false;
+    }
+    void theInPlaceWriteWorksWithoutFallocate()
+    {
+        QFETCH(mode_t, mode);
+        QFETCH(bool, saved);
+        if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+            QSKIP("strace is needed to make fallocate fail");
+        // No name fits beside this one, so the save writes in place; the C library
+        // reads only the blocks that lie inside the earlier file.
+        const QString path = pathOf(nameOfBytes(NAME_MAX));
+        const QByteArray earlier(2'000'000, 'x');
+        QVERIFY(writeFile(path, earlier));
+        const QByteArray file = QFile::encodeName(path);
+        QStringList asUser;
+        if (::geteuid() == 0) { // root may read any file
+            if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+                QSKIP("setpriv (util-linux) is needed to save as another user");
+            QCOMPARE(::chown(file.constData(), SomeoneElse, SomeoneElse), 0);
+            QCOMPARE(::chmod(QFile::encodeName(dir->path()).constData(), 0755), 0);
+            asUser = {QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                      QStringLiteral("--clear-groups")};
+        }
+        QCOMPARE(::chmod(file.constData(), mode), 0);
+        const auto readableAgain = qScopeGuard([&] { ::chmod(file.constData(), 0644); });
+
+        QProcess save;
+        save.start(QStringLiteral("strace"),
+                   QStringList{QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
+                               QStringLiteral("/dev/null"), QStringLiteral("-e"), QStringLiteral("trace=fallocate"),
+                               QStringLiteral("-e"), QStringLiteral("inject=fallocate:error=EOPNOTSUPP")}
+                       + asUser + QStringList{QStringLiteral(SAVE_BOARD), path});
+        QVERIFY2(save.waitForFinished(60000), qPrintable(save.errorString()));
+        QVERIFY2(save.exitStatus() == QProcess::NormalExit && save.exitCode() == 0,
+                 save.readAllStandardError().constData());
+        const QStringList messages = QString::fromUtf8(save.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+
+        QCOMPARE(entriesOf(dir->path()), QStringList{nameOfBytes(NAME_MAX)});
+        QCOMPARE(::chmod(file.constData(), 0644), 0);
+        if (saved) {
+            QCOMPARE(messages, QStringList{text(Texts::WaitForSave)});
+            QCOMPARE(BmpFile::read(path).pixels().size(), QSize(846, 500));
+            QCOMPARE(QFileInfo(path).size(), 1270054);
+        } else {
+            QCOMPARE(messages, (QStringList{text(Texts::WaitForSave), text(Texts::SaveFailed)}));
+            QVERIFY(contentsOf(path) == earlier);
+        }
+    }
+
     void aFailedSaveLosesNothing_data()
     {
         QTest::addColumn<Trouble>("trouble");
