@@ -97,12 +97,8 @@ class TestSaveDialog : public FormTest {
             if (!shown)
                 return;
             steps(*shown);
-            if (shown && shown->isVisible()) {
-                // The name's completions, if shown, close first, as at a user's Escape.
-                if (QWidget *completions = QApplication::activePopupWidget())
-                    completions->close();
+            if (shown && shown->isVisible())
                 shown->reject();
-            }
         });
         mouse->click(form->Button2);
         return shown;

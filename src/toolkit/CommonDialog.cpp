@@ -1,5 +1,7 @@
 #include "CommonDialog.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -100,6 +102,9 @@ public:
         if (QFileInfo(path).isDir()) {
             setDirectory(path);
             nameField_->clear();
+            // The completions offered for the typed path would stay over the new folder.
+            if (QCompleter *completions = nameField_->completer())
+                completions->popup()->hide();
             return;
         }
         const QString file = withDefaultSuffix(path);
