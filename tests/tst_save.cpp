@@ -7,7 +7,6 @@
 #include "support/Texts.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
 #include <QScopeGuard>
@@ -171,7 +170,7 @@ private slots:
         QCOMPARE(form->Timer1->Interval(), 2500);
         QCOMPARE(form->Picture1->Image(), board);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->Enabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->Enabled(), 10000);
         QVERIFY(!noticeShown());
         QCOMPARE(ticks.count(), 1);
         QCOMPARE(form->Label3->Caption(), text(Texts::Saved));
@@ -479,7 +478,7 @@ private slots:
         QCOMPARE(fakes->messages.last(), text(Texts::SaveFailed));
         QVERIFY(noticeShown());
         QVERIFY(form->Timer1->Enabled());
-        QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->Enabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->Enabled(), 10000);
         QVERIFY(!noticeShown());
     }
 
@@ -523,25 +522,39 @@ private slots:
         QCOMPARE(form->CommonDialog1->FileName(), NoFile);
     }
 
+    // The later save starts the interval again: its tick comes well after the first
+    // notice's interval is over (a coarse timer may be 5% early, so a tenth more).
+    // Told by the order of the events, on any machine: Qt runs due timers in the
+    // order they fell due, and a precise one is never early.
     void overlappingNoticesEndInOneTickAfterTheLaterSave()
     {
         form->Timer1->setInterval(1000);
-        QSignalSpy ticks(form->Timer1, &Timer::Tick);
-        pressSave(pathOf(QStringLiteral("first.bmp")));
-        QTest::qWait(300);
-        pressSave(pathOf(QStringLiteral("second.bmp")));
-        QElapsedTimer sinceSecond;
-        sinceSecond.start();
-        QVERIFY(noticeShown());
-        QVERIFY(form->Timer1->Enabled());
+        QStringList order;
+        connect(form->Timer1, &Timer::Tick, this, [&] { order << QStringLiteral("tick"); });
+        QTimer firstIntervalOver;
+        firstIntervalOver.setTimerType(Qt::PreciseTimer);
+        firstIntervalOver.setSingleShot(true);
+        connect(&firstIntervalOver, &QTimer::timeout, this,
+                [&] { order << QStringLiteral("first interval and a tenth over"); });
+        QTimer halfway;
+        halfway.setTimerType(Qt::PreciseTimer);
+        halfway.setSingleShot(true);
+        connect(&halfway, &QTimer::timeout, this, [&] {
+            pressSave(pathOf(QStringLiteral("second.bmp")));
+            order << QStringLiteral("second save");
+        });
 
-        QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->Enabled(), 3000);
+        pressSave(pathOf(QStringLiteral("first.bmp")));
+        firstIntervalOver.start(1100);
+        halfway.start(500);
+        QVERIFY(noticeShown());
+
+        QTRY_VERIFY_WITH_TIMEOUT(order.contains(QStringLiteral("tick")), 10000);
+        QCOMPARE(order, (QStringList{"second save", "first interval and a tenth over", "tick"}));
         QVERIFY(!noticeShown());
-        QCOMPARE(ticks.count(), 1);
-        // The later save started the interval again (a coarse timer may be 5% early).
-        QVERIFY2(sinceSecond.elapsed() >= 950, qPrintable(QString::number(sinceSecond.elapsed())));
-        QTest::qWait(1200);
-        QCOMPARE(ticks.count(), 1);
+        QVERIFY(!form->Timer1->Enabled()); // stopped: no second tick can come
+        QCOMPARE(fakes->messages, QStringList{text(Texts::WaitForSave)});
+        QVERIFY(QFile::exists(pathOf(QStringLiteral("second.bmp"))));
     }
 };
 

@@ -60,15 +60,20 @@ QLineEdit *nameField(const QFileDialog &dialog)
     return dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
 }
 
-// Replaces the name field's text by typing, as a user does, and presses Enter.
+// Replaces the name field's text by typing, as a user does, and presses Enter. A
+// user types into the field with the keyboard's focus: without it Qt's dialog
+// writes the names it selects in the listing over what is being typed.
 void typeAndEnter(const QFileDialog &dialog, const QString &text)
 {
     QLineEdit *field = nameField(dialog);
+    QApplication::setActiveWindow(field->window());
+    field->setFocus();
+    QVERIFY(field->hasFocus());
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
         QTest::keyClick(field, Qt::Key_Backspace);
     else
-        QTest::keyClicks(field, text, Qt::NoModifier, 20);
+        QTest::keyClicks(field, text);
     QTest::keyClick(field, Qt::Key_Return);
 }
 
