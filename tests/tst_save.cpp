@@ -372,6 +372,11 @@ private slots:
         const auto readableAgain = qScopeGuard([&] { ::chmod(file.constData(), 0644); });
 
         QProcess save;
+        // LeakSanitizer cannot run under a tracer; the other saves run it.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+        save.setProcessEnvironment(environment);
         save.start(QStringLiteral("strace"),
                    QStringList{QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
                                QStringLiteral("/dev/null"), QStringLiteral("-e"), QStringLiteral("trace=fallocate"),
