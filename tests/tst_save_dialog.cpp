@@ -13,6 +13,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -207,6 +209,34 @@ private slots:
         QCOMPARE(QFileInfo(pathOf(saved)).size(), 1270054);
         QCOMPARE(form->CommonDialog1->FileName(), Preset);
         QCOMPARE(treeOf(dir->path()).size(), before.size() + 1);
+    }
+
+    void anExistingFileIsReplacedOnlyWhenTheUserAgrees_data()
+    {
+        QTest::addColumn<bool>("agree");
+        QTest::addRow("no") << false;
+        QTest::addRow("yes") << true;
+    }
+    void anExistingFileIsReplacedOnlyWhenTheUserAgrees()
+    {
+        QFETCH(bool, agree);
+        QString asked;
+        bool openAfterEnter = false;
+        pressSaveAnd([&](QFileDialog &d) {
+            QTimer::singleShot(0, &d, [&] {
+                auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!question)
+                    return;
+                asked = question->text();
+                question->button(agree ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            typeAndEnter(d, QStringLiteral("a"));
+            openAfterEnter = d.isVisible();
+        });
+        QVERIFY2(asked.startsWith(QStringLiteral("a.bmp already exists.")), qPrintable(asked));
+        QCOMPARE(openAfterEnter, !agree);
+        QCOMPARE(QFileInfo(pathOf(QStringLiteral("a.bmp"))).size(), agree ? 1270054 : 0);
+        QCOMPARE(messages, agree ? QStringList{text(Texts::WaitForSave)} : QStringList());
     }
 
     // A folder's name, typed relative to the folder shown, which is not the working
