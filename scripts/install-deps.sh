@@ -9,6 +9,7 @@ packages=(
     fonts-noto-core fonts-dejavu-core
     libxcb1-dev pkg-config
     xvfb xauth xdotool x11-utils imagemagick openbox
+    qt6-gtk-platformtheme strace
 )
 
 missing=()

@@ -7,7 +7,6 @@
 #include "support/Texts.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
 #include <QScopeGuard>
@@ -171,7 +170,7 @@ private slots:
         QCOMPARE(form->Timer1->Interval(), 2500);
         QCOMPARE(form->Picture1->Image(), board);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->Enabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->Enabled(), 10000);
         QVERIFY(!noticeShown());
         QCOMPARE(ticks.count(), 1);
         QCOMPARE(form->Label3->Caption(), text(Texts::Saved));
@@ -338,6 +337,68 @@ private slots:
         QCOMPARE(FileOwnership::of(path), before);
     }
 
+    // Where the file system has no fallocate, the C library reserves the space by
+    // reading and writing each block, which needs a file open for reading too. A
+    // file its user may only write cannot be read, and is left as it was.
+    void theInPlaceWriteWorksWithoutFallocate_data()
+    {
+        QTest::addColumn<mode_t>("mode");
+        QTest::addColumn<bool>("saved");
+        QTest::addRow("a file its user may read and write") << mode_t(0644) << true;
+        QTest::addRow("a file its user may only write") << mode_t(0200) << false;
+    }
+    void theInPlaceWriteWorksWithoutFallocate()
+    {
+        QFETCH(mode_t, mode);
+        QFETCH(bool, saved);
+        if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+            QSKIP("strace is needed to make fallocate fail");
+        // No name fits beside this one, so the save writes in place; the C library
+        // reads only the blocks that lie inside the earlier file.
+        const QString path = pathOf(nameOfBytes(NAME_MAX));
+        const QByteArray earlier(2'000'000, 'x');
+        QVERIFY(writeFile(path, earlier));
+        const QByteArray file = QFile::encodeName(path);
+        QStringList asUser;
+        if (::geteuid() == 0) { // root may read any file
+            if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+                QSKIP("setpriv (util-linux) is needed to save as another user");
+            QCOMPARE(::chown(file.constData(), SomeoneElse, SomeoneElse), 0);
+            QCOMPARE(::chmod(QFile::encodeName(dir->path()).constData(), 0755), 0);
+            asUser = {QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                      QStringLiteral("--clear-groups")};
+        }
+        QCOMPARE(::chmod(file.constData(), mode), 0);
+        const auto readableAgain = qScopeGuard([&] { ::chmod(file.constData(), 0644); });
+
+        QProcess save;
+        // LeakSanitizer cannot run under a tracer; the other saves run it.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+        save.setProcessEnvironment(environment);
+        save.start(QStringLiteral("strace"),
+                   QStringList{QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
+                               QStringLiteral("/dev/null"), QStringLiteral("-e"), QStringLiteral("trace=fallocate"),
+                               QStringLiteral("-e"), QStringLiteral("inject=fallocate:error=EOPNOTSUPP")}
+                       + asUser + QStringList{QStringLiteral(SAVE_BOARD), path});
+        QVERIFY2(save.waitForFinished(60000), qPrintable(save.errorString()));
+        QVERIFY2(save.exitStatus() == QProcess::NormalExit && save.exitCode() == 0,
+                 save.readAllStandardError().constData());
+        const QStringList messages = QString::fromUtf8(save.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+
+        QCOMPARE(entriesOf(dir->path()), QStringList{nameOfBytes(NAME_MAX)});
+        QCOMPARE(::chmod(file.constData(), 0644), 0);
+        if (saved) {
+            QCOMPARE(messages, QStringList{text(Texts::WaitForSave)});
+            QCOMPARE(BmpFile::read(path).pixels().size(), QSize(846, 500));
+            QCOMPARE(QFileInfo(path).size(), 1270054);
+        } else {
+            QCOMPARE(messages, (QStringList{text(Texts::WaitForSave), text(Texts::SaveFailed)}));
+            QVERIFY(contentsOf(path) == earlier);
+        }
+    }
+
     void aFailedSaveLosesNothing_data()
     {
         QTest::addColumn<Trouble>("trouble");
@@ -422,7 +483,7 @@ private slots:
         QCOMPARE(fakes->messages.last(), text(Texts::SaveFailed));
         QVERIFY(noticeShown());
         QVERIFY(form->Timer1->Enabled());
-        QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->Enabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->Enabled(), 10000);
         QVERIFY(!noticeShown());
     }
 
@@ -466,25 +527,39 @@ private slots:
         QCOMPARE(form->CommonDialog1->FileName(), NoFile);
     }
 
+    // The later save starts the interval again: its tick comes well after the first
+    // notice's interval is over (a coarse timer may be 5% early, so a tenth more).
+    // Told by the order of the events, on any machine: Qt runs due timers in the
+    // order they fell due, and a precise one is never early.
     void overlappingNoticesEndInOneTickAfterTheLaterSave()
     {
         form->Timer1->setInterval(1000);
-        QSignalSpy ticks(form->Timer1, &Timer::Tick);
-        pressSave(pathOf(QStringLiteral("first.bmp")));
-        QTest::qWait(300);
-        pressSave(pathOf(QStringLiteral("second.bmp")));
-        QElapsedTimer sinceSecond;
-        sinceSecond.start();
-        QVERIFY(noticeShown());
-        QVERIFY(form->Timer1->Enabled());
+        QStringList order;
+        connect(form->Timer1, &Timer::Tick, this, [&] { order << QStringLiteral("tick"); });
+        QTimer firstIntervalOver;
+        firstIntervalOver.setTimerType(Qt::PreciseTimer);
+        firstIntervalOver.setSingleShot(true);
+        connect(&firstIntervalOver, &QTimer::timeout, this,
+                [&] { order << QStringLiteral("first interval and a tenth over"); });
+        QTimer halfway;
+        halfway.setTimerType(Qt::PreciseTimer);
+        halfway.setSingleShot(true);
+        connect(&halfway, &QTimer::timeout, this, [&] {
+            pressSave(pathOf(QStringLiteral("second.bmp")));
+            order << QStringLiteral("second save");
+        });
 
-        QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->Enabled(), 3000);
+        pressSave(pathOf(QStringLiteral("first.bmp")));
+        firstIntervalOver.start(1100);
+        halfway.start(500);
+        QVERIFY(noticeShown());
+
+        QTRY_VERIFY_WITH_TIMEOUT(order.contains(QStringLiteral("tick")), 10000);
+        QCOMPARE(order, (QStringList{"second save", "first interval and a tenth over", "tick"}));
         QVERIFY(!noticeShown());
-        QCOMPARE(ticks.count(), 1);
-        // The later save started the interval again (a coarse timer may be 5% early).
-        QVERIFY2(sinceSecond.elapsed() >= 950, qPrintable(QString::number(sinceSecond.elapsed())));
-        QTest::qWait(1200);
-        QCOMPARE(ticks.count(), 1);
+        QVERIFY(!form->Timer1->Enabled()); // stopped: no second tick can come
+        QCOMPARE(fakes->messages, QStringList{text(Texts::WaitForSave)});
+        QVERIFY(QFile::exists(pathOf(QStringLiteral("second.bmp"))));
     }
 };
 

@@ -1,14 +1,20 @@
 // The save button with Qt's real file dialog, typed into as a user would: a name
-// with wildcards filters the listing and the dialog stays open, a typed name comes
-// back as an absolute path, and every opening starts from the stored settings.
+// with wildcards filters the listing and the dialog stays open, a typed folder is
+// entered, a typed name comes back whole as an absolute path, every opening starts
+// from the stored settings beside the file last saved, and no folder is watched
+// while the dialog is hidden.
 #include "support/FormTest.h"
+#include "support/SaveWatches.h"
 #include "support/Texts.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -38,20 +44,38 @@ QStringList listed(const QFileDialog &dialog)
     return names;
 }
 
+// Every file and folder below `folder`, by its path from there.
+QStringList treeOf(const QString &folder)
+{
+    QStringList paths;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << QDir(folder).relativeFilePath(it.next());
+    paths.sort();
+    return paths;
+}
+
+int watchesOfThisProcess() { return inotifyWatches(QCoreApplication::applicationPid()); }
+
 QLineEdit *nameField(const QFileDialog &dialog)
 {
     return dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
 }
 
-// Replaces the name field's text by typing, as a user does, and presses Enter.
+// Replaces the name field's text by typing, as a user does, and presses Enter. A
+// user types into the field with the keyboard's focus: without it Qt's dialog
+// writes the names it selects in the listing over what is being typed.
 void typeAndEnter(const QFileDialog &dialog, const QString &text)
 {
     QLineEdit *field = nameField(dialog);
+    QApplication::setActiveWindow(field->window());
+    field->setFocus();
+    QVERIFY(field->hasFocus());
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
         QTest::keyClick(field, Qt::Key_Backspace);
     else
-        QTest::keyClicks(field, text, Qt::NoModifier, 20);
+        QTest::keyClicks(field, text);
     QTest::keyClick(field, Qt::Key_Return);
 }
 
@@ -166,11 +190,16 @@ private slots:
                                            << "board.png";
         QTest::addRow("in a folder below") << "sub/board"
                                            << "sub/board.bmp";
+        QTest::addRow("double quotes") << R"(say "hi" now.bmp)"
+                                       << R"(say "hi" now.bmp)";
+        QTest::addRow("quoted names") << R"("a" "b")"
+                                      << R"("a" "b".bmp)";
     }
     void aTypedNameComesBackAsAnAbsolutePath()
     {
         QFETCH(QString, typed);
         QFETCH(QString, saved);
+        const QStringList before = treeOf(dir->path());
         pressSaveAnd([&](QFileDialog &d) {
             startIn(d);
             typeAndEnter(d, typed);
@@ -179,6 +208,125 @@ private slots:
         QVERIFY(form->Label3->isVisible());
         QCOMPARE(QFileInfo(pathOf(saved)).size(), 1270054);
         QCOMPARE(form->CommonDialog1->FileName(), Preset);
+        QCOMPARE(treeOf(dir->path()).size(), before.size() + 1);
+    }
+
+    void anExistingFileIsReplacedOnlyWhenTheUserAgrees_data()
+    {
+        QTest::addColumn<bool>("agree");
+        QTest::addRow("no") << false;
+        QTest::addRow("yes") << true;
+    }
+    void anExistingFileIsReplacedOnlyWhenTheUserAgrees()
+    {
+        QFETCH(bool, agree);
+        QString asked;
+        bool openAfterEnter = false;
+        pressSaveAnd([&](QFileDialog &d) {
+            QTimer::singleShot(0, &d, [&] {
+                auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!question)
+                    return;
+                asked = question->text();
+                question->button(agree ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            typeAndEnter(d, QStringLiteral("a"));
+            openAfterEnter = d.isVisible();
+        });
+        QVERIFY2(asked.startsWith(QStringLiteral("a.bmp already exists.")), qPrintable(asked));
+        QCOMPARE(openAfterEnter, !agree);
+        QCOMPARE(QFileInfo(pathOf(QStringLiteral("a.bmp"))).size(), agree ? 1270054 : 0);
+        QCOMPARE(messages, agree ? QStringList{text(Texts::WaitForSave)} : QStringList());
+    }
+
+    // A folder's name, typed relative to the folder shown, which is not the working
+    // folder, is entered; a name typed there is saved there.
+    void aTypedFolderIsEnteredAndSavesNothing_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // "@" stands for a folder outside the working one
+        QTest::addColumn<QString>("entered");
+        QTest::addRow("a folder in a folder typed in full") << QStringList{"@/x", "inner"} << "@/x/inner";
+        QTest::addRow("the folder beside") << QStringList{"@/x", "../y"} << "@/y";
+        QTest::addRow("the folder above") << QStringList{"@/x/inner", ".."} << "@/x";
+    }
+    void aTypedFolderIsEnteredAndSavesNothing()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, entered);
+        QTemporaryDir elsewhere;
+        QVERIFY(QDir(elsewhere.path()).mkpath(QStringLiteral("x/inner")));
+        QVERIFY(QDir(elsewhere.path()).mkpath(QStringLiteral("y")));
+        const auto placed = [&](QString path) { return path.replace(u'@', elsewhere.path()); };
+        const QStringList treeBefore = treeOf(elsewhere.path());
+        const QStringList hereBefore = treeOf(dir->path());
+        QStringList folders;
+        QList<QStringList> treesAfterEnter;
+        bool openAfterEnter = true;
+        pressSaveAnd([&](QFileDialog &d) {
+            for (const QString &name : std::as_const(typed)) {
+                typeAndEnter(d, placed(name));
+                openAfterEnter = openAfterEnter && d.isVisible();
+                folders << d.directory().absolutePath();
+                treesAfterEnter << treeOf(elsewhere.path());
+            }
+            typeAndEnter(d, QStringLiteral("board"));
+        });
+        QVERIFY(openAfterEnter);
+        QCOMPARE(folders.last(), placed(entered));
+        QCOMPARE(treesAfterEnter.size(), typed.size());
+        for (const QStringList &tree : std::as_const(treesAfterEnter))
+            QCOMPARE(tree, treeBefore);
+        QCOMPARE(messages, QStringList{text(Texts::WaitForSave)});
+        QCOMPARE(QFileInfo(placed(entered) + QStringLiteral("/board.bmp")).size(), 1270054);
+        QCOMPARE(treeOf(elsewhere.path()).size(), treeBefore.size() + 1);
+        QCOMPARE(treeOf(dir->path()), hereBefore);
+    }
+
+    void eachOpeningShowsTheFolderOfTheFileLastSaved()
+    {
+        QTemporaryDir elsewhere;
+        pressSaveAnd([&](QFileDialog &d) {
+            startIn(d);
+            typeAndEnter(d, elsewhere.filePath(QStringLiteral("first")));
+        });
+        QVERIFY(QFile::exists(elsewhere.filePath(QStringLiteral("first.bmp"))));
+
+        // Browsed away and cancelled: the next opening is beside the saved file again.
+        QString second;
+        pressSaveAnd([&](QFileDialog &d) {
+            second = d.directory().absolutePath();
+            typeAndEnter(d, pathOf(QStringLiteral("sub")));
+            QTRY_COMPARE(listed(d), (QStringList{"c.bmp"}));
+        });
+        QString third;
+        pressSaveAnd([&](QFileDialog &d) {
+            third = d.directory().absolutePath();
+            typeAndEnter(d, QStringLiteral("second"));
+        });
+        QCOMPARE(second, QDir(elsewhere.path()).absolutePath());
+        QCOMPARE(third, QDir(elsewhere.path()).absolutePath());
+        QCOMPARE(treeOf(elsewhere.path()), (QStringList{"first.bmp", "second.bmp"}));
+    }
+
+    // The listing follows the folder while the dialog is shown, at every opening;
+    // hidden, it wakes the program for nothing.
+    void noFolderIsWatchedWhileTheDialogIsHidden()
+    {
+        QCOMPARE(watchesOfThisProcess(), 0);
+        for (const QString &made : {QStringLiteral("new.bmp"), QStringLiteral("newer.bmp")}) {
+            int watchesShown = 0;
+            pressSaveAnd([&](QFileDialog &d) {
+                startIn(d);
+                QTRY_VERIFY(listed(d).contains(QStringLiteral("a.bmp")));
+                watchesShown = watchesOfThisProcess();
+                QVERIFY(touch(pathOf(made)));
+                QTRY_VERIFY(listed(d).contains(made));
+                typeAndEnter(d, QFileInfo(made).baseName() + QStringLiteral(" board"));
+            });
+            QVERIFY(watchesShown > 0);
+            QCOMPARE(messages.size(), made == QStringLiteral("new.bmp") ? 1 : 2);
+            QCOMPARE(watchesOfThisProcess(), 0);
+        }
     }
 
     void everyOpeningStartsFromTheStoredSettings()

@@ -43,6 +43,8 @@ private:
     Chooser chooser_;
     QPointer<QWidget> owner_;
     QPointer<QFileDialog> dialog_;
+    // The folder of the file last chosen in this run.
+    QString lastFolder_;
 };
 
 } // namespace toolkit

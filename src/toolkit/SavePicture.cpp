@@ -100,8 +100,15 @@ bool writeAll(int fd, const QByteArray &bytes)
 // leaves it whole; written in place, it keeps its owner and permissions.
 void overwriteInPlace(const QByteArray &bytes, const QString &path)
 {
-    // Non-blocking: a named pipe at the path must not hang the save.
-    Descriptor file(::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    // Non-blocking: a named pipe at the path must not hang the save. Read-write
+    // where the file allows it: where the file system has no fallocate, the C
+    // library reserves the space by reading and writing each block.
+    const QByteArray name = QFile::encodeName(path);
+    const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    int fd = ::open(name.constData(), O_RDWR | flags);
+    if (fd < 0 && (errno == EACCES || errno == EPERM))
+        fd = ::open(name.constData(), O_WRONLY | flags);
+    Descriptor file(fd);
     if (file.get() < 0)
         failWithErrno("cannot open", path, errno);
     struct stat before { };

@@ -292,6 +292,28 @@ std::optional<QList<QRect>> X11Session::waitForOtherWindows(qsizetype count, int
     }
 }
 
+bool X11Session::waitForFocusOnOtherWindow(int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        QByteArray focused;
+        QByteArray shown;
+        if (!programRunning() || !run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, &focused)
+            || !run(QStringLiteral("xdotool"),
+                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                     QString::number(program_->processId())},
+                    &shown))
+            return false;
+        const QString focus = QString::fromLatin1(focused).trimmed();
+        if (focus != windowId_ && QString::fromLatin1(shown).split(u'\n').contains(focus))
+            return true;
+        if (clock.elapsed() > timeoutMs)
+            return fail(QStringLiteral("no other window of the program took the focus in %1 ms").arg(timeoutMs));
+        QThread::msleep(50);
+    }
+}
+
 bool X11Session::chooseListItem(QPoint opener, int index, int count)
 {
     if (!click(opener))

@@ -38,6 +38,8 @@ public:
     // and painted.
     [[nodiscard]] bool launch(const QString &program, const QString &windowName, const QProcessEnvironment &extra = {});
 
+    // The launched program's process id, or 0 before it was launched.
+    qint64 programId() const { return program_ ? program_->processId() : 0; }
     // False, with the program's output in errorString(), once it has ended.
     [[nodiscard]] bool programRunning();
     QString errorString() const { return error_; }
@@ -71,6 +73,10 @@ public:
     // dialog), in screen pixels, once there are `count` of them; nothing if there
     // were not in `timeoutMs`.
     std::optional<QList<QRect>> waitForOtherWindows(qsizetype count, int timeoutMs = 10000);
+    // Waits until the keyboard focus is on a shown window of the program other than
+    // its main one, such as a dialog, which a window manager focuses only once it
+    // has mapped it: keys typed before then go elsewhere.
+    [[nodiscard]] bool waitForFocusOnOtherWindow(int timeoutMs = 10000);
     // Clicks `opener` to drop a list down, clicks the item at `index` of its
     // `count` equally high rows, and waits until the list has closed.
     [[nodiscard]] bool chooseListItem(QPoint opener, int index, int count);

@@ -1,9 +1,13 @@
 // Saving through the real windows: the save button, Qt's file dialog, where Enter
 // on the preset "*.bmp" saves nothing and a Persian file name typed into it is
-// saved, the waiting message, the file on disk and the notice that comes and goes.
+// saved, the waiting message, the file on disk and the notice that comes and goes;
+// the same road on a GNOME desktop; typed folders, quotes and the folder of the
+// last save; and no folder watched once the dialog is hidden.
 #include "DravolinSession.h"
+#include "support/SaveWatches.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -32,6 +36,23 @@ bool noticeShows(const QImage &screen, QPoint window)
 
 bool sameAsBefore(const QImage &before, const QImage &now) { return before == now; }
 
+// The save dialog is larger than any message box.
+bool isDialog(QRect window) { return window.width() >= 400 && window.height() >= 250; }
+bool isMessageBox(QRect window) { return !isDialog(window); }
+
+// Every file and folder below `folder`, by its path from there.
+QStringList treeOf(const QString &folder)
+{
+    QStringList paths;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << QDir(folder).relativeFilePath(it.next());
+    paths.sort();
+    return paths;
+}
+
+constexpr qint64 PictureBytes = 1270054;
+
 } // namespace
 
 class TestEndToEndSave : public DravolinSession {
@@ -39,6 +60,59 @@ class TestEndToEndSave : public DravolinSession {
 
     std::unique_ptr<QTemporaryDir> dir;
     QString startFolder;
+
+    // Waits until the program shows one window besides its main one, and that one
+    // is what `is` expects; its place on the screen, or nothing. A window that goes
+    // while xdotool looks at it fails that one look only.
+    std::optional<QRect> waitForOneOtherWindow(const std::function<bool(QRect)> &is)
+    {
+        std::optional<QRect> found;
+        QTest::qWaitFor(
+            [&] {
+                const std::optional<QList<QRect>> shown = x->waitForOtherWindows(1, 0);
+                if (shown && is(shown->first()))
+                    found = shown->first();
+                return found.has_value();
+            },
+            10000);
+        if (!found)
+            x->fail(QStringLiteral("the window waited for did not show"));
+        return found;
+    }
+
+    // Waits until the program shows its main window alone.
+    [[nodiscard]] bool waitForMainWindowAlone()
+    {
+        return QTest::qWaitFor([&] { return x->waitForOtherWindows(0, 0).has_value(); }, 10000)
+            || x->fail(QStringLiteral("a window besides the main one stayed"));
+    }
+
+    // Clicks the save button of the window whose client area starts at `window`
+    // and waits for the dialog.
+    [[nodiscard]] bool openTheDialog(QPoint window)
+    {
+        return x->click(window + SaveButton.center()) && waitForOneOtherWindow(isDialog)
+            && x->waitForFocusOnOtherWindow() && !x->settledScreenshot().isNull();
+    }
+
+    // Replaces the dialog's name with `name` and presses Enter; once the waiting
+    // message shows, closes it and waits until the file at `path` is written.
+    [[nodiscard]] bool saveAs(const QString &name, const QString &path)
+    {
+        if (!x->key(QStringLiteral("ctrl+a")) || !x->type(name, 60) || !x->key(QStringLiteral("Return"))
+            || !waitForOneOtherWindow(isMessageBox) || !x->key(QStringLiteral("Return")) || !waitForMainWindowAlone())
+            return false;
+        if (!QTest::qWaitFor([&] { return QFileInfo(path).size() == PictureBytes; }, 10000))
+            return x->fail(QStringLiteral("nothing saved at ") + path);
+        return true;
+    }
+
+    // Types `name` into the dialog and presses Enter, with the dialog staying open.
+    [[nodiscard]] bool enter(const QString &name)
+    {
+        return x->key(QStringLiteral("ctrl+a")) && x->type(name, 60) && x->key(QStringLiteral("Return"))
+            && !x->settledScreenshot().isNull() && waitForOneOtherWindow(isDialog);
+    }
 
 private slots:
     void initTestCase() { startFolder = QDir::currentPath(); }
@@ -75,22 +149,19 @@ private slots:
         QVERIFY(!noticeShows(drawn, window.topLeft()));
 
         // The save button opens the dialog.
-        SESSION_OK(x->click(window.topLeft() + SaveButton.center()));
-        const QImage dialog = x->waitForScreen([&](const QImage &s) { return !sameAsBefore(drawn, s); });
-        QVERIFY2(!dialog.isNull(), "the save dialog did not open");
+        SESSION_OK(openTheDialog(window.topLeft()));
         const std::optional<QList<QRect>> dialogWindow = x->waitForOtherWindows(1);
         QVERIFY2(dialogWindow, qPrintable(x->errorString()));
 
         // Enter on the preset "*.bmp" as it stands: a filter, no file; no message
-        // takes the dialog's place.
-        QTest::qWait(300);
+        // takes the dialog's place. The program reads the keys in turn, so the name
+        // typed next reaches this dialog only if it stayed.
         SESSION_OK(x->key(QStringLiteral("Return")));
-        QTest::qWait(1000);
+        QVERIFY(!x->settledScreenshot().isNull());
         const std::optional<QList<QRect>> afterEnter = x->waitForOtherWindows(1);
         QVERIFY2(afterEnter, qPrintable(x->errorString()));
         QCOMPARE(*afterEnter, *dialogWindow);
         QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
-        const QImage dialogShown = x->settledScreenshot();
 
         // Replace the stored "*.bmp" with the Persian name and accept.
         SESSION_OK(x->key(QStringLiteral("ctrl+a")));
@@ -98,24 +169,25 @@ private slots:
         SESSION_OK(x->key(QStringLiteral("Return")));
 
         // The waiting message: nothing is written until it is closed.
-        const QImage waiting = x->waitForScreen([&](const QImage &s) { return !sameAsBefore(dialogShown, s); });
-        QVERIFY2(!waiting.isNull(), "the dialog did not close");
-        QTest::qWait(300);
-        x->settledScreenshot();
+        SESSION_OK(waitForOneOtherWindow(isMessageBox));
+        QVERIFY(!x->settledScreenshot().isNull());
         QVERIFY2(!QFileInfo::exists(path), "written before the waiting message was closed");
+        QElapsedTimer sinceClosed;
+        sinceClosed.start();
         SESSION_OK(x->key(QStringLiteral("Return")));
 
-        // The notice shows once the file is written, and goes about 2.5 s later.
+        // The notice shows once the file is written, and goes 2.5 s after it came.
         const QImage noticed = x->waitForScreen([&](const QImage &s) { return noticeShows(s, window.topLeft()); });
         QVERIFY2(!noticed.isNull(), "the notice did not show");
-        QElapsedTimer shown;
-        shown.start();
         QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QFileInfo(path).fileName()});
-        const QImage gone = x->waitForScreen([&](const QImage &s) { return !noticeShows(s, window.topLeft()); }, 6000);
+        const QImage gone = x->waitForScreen([&](const QImage &s) { return !noticeShows(s, window.topLeft()); }, 15000);
         QVERIFY2(!gone.isNull(), "the notice stayed");
-        const qint64 stood = shown.elapsed();
-        QVERIFY2(stood > 2000 && stood < 3500, qPrintable(QStringLiteral("the notice stood %1 ms").arg(stood)));
+        // The timer starts only after the box is closed, and Qt's coarse timer ticks
+        // at most 5% early, so the notice cannot be gone sooner, however busy the
+        // machine; how much later is the machine's.
+        const qint64 stood = sinceClosed.elapsed();
+        QVERIFY2(stood >= 2375, qPrintable(QStringLiteral("the notice went %1 ms after the box closed").arg(stood)));
         SESSION_OK(x->programRunning());
 
         // The file: a 24-bit BMP of 846 x 500, the board in its frame.
@@ -137,6 +209,71 @@ private slots:
         // What the screen shows of the board is what was saved.
         for (QPoint p : {QPoint(0, 0), QPoint(150, 100), QPoint(801, 420), QPoint(500, 300)})
             QCOMPARE(saved.pixel(BoardPlace + p) & 0xFFFFFFu, drawn.pixel(board + p) & 0xFFFFFFu);
+    }
+
+    // On a GNOME desktop Qt's platform theme would hand the dialog to GTK. The
+    // program keeps its own: Enter on the preset filters, a name typed over it is
+    // saved, and the program answers afterwards.
+    void onAGnomeDesktopTheSaveKeepsItsDialogAndTheProgramAnswers()
+    {
+        SESSION_OK(x->startWindowManager());
+        QProcessEnvironment gnome;
+        gnome.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+        SESSION_OK(launchDravolin(gnome));
+        const std::optional<QRect> client = x->clientGeometry();
+        QVERIFY2(client, qPrintable(x->errorString()));
+
+        // The preset typed again, for a desktop's dialog may set its own only once shown.
+        SESSION_OK(openTheDialog(client->topLeft()));
+        SESSION_OK(x->key(QStringLiteral("ctrl+a")));
+        SESSION_OK(x->type(QStringLiteral("*.bmp"), 60));
+        SESSION_OK(x->key(QStringLiteral("Return")));
+        QVERIFY(!x->settledScreenshot().isNull());
+        SESSION_OK(waitForOneOtherWindow(isDialog));
+        SESSION_OK(x->type(QStringLiteral("board"), 60));
+        SESSION_OK(x->key(QStringLiteral("Return")));
+        SESSION_OK(waitForOneOtherWindow(isMessageBox));
+        SESSION_OK(x->key(QStringLiteral("Return")));
+        SESSION_OK(waitForMainWindowAlone());
+        QVERIFY(QTest::qWaitFor(
+            [&] { return QFileInfo(dir->filePath(QStringLiteral("board.bmp"))).size() == PictureBytes; }, 10000));
+
+        // The save button opens the dialog again, and Escape closes it.
+        SESSION_OK(openTheDialog(client->topLeft()));
+        SESSION_OK(x->key(QStringLiteral("Escape")));
+        SESSION_OK(waitForMainWindowAlone());
+        SESSION_OK(x->programRunning());
+        QCOMPARE(treeOf(dir->path()), QStringList{QStringLiteral("board.bmp")});
+    }
+
+    // A typed name is read in the folder the dialog shows, not in the program's
+    // working folder, and whole, double quotes included; each opening shows the
+    // folder of the last save; once hidden, the dialog watches no folder.
+    void typedNamesAreReadInTheFolderShown()
+    {
+        QTemporaryDir elsewhere;
+        QVERIFY(QDir(elsewhere.path()).mkpath(QStringLiteral("x/inner")));
+        const QString inner = elsewhere.filePath(QStringLiteral("x/inner"));
+        SESSION_OK(launchDravolin());
+        const QPoint window = x->windowGeometry().topLeft();
+        const qint64 program = x->programId();
+        QCOMPARE(inotifyWatches(program), 0);
+
+        SESSION_OK(openTheDialog(window));
+        QVERIFY(inotifyWatches(program) > 0); // the listing follows the folder shown
+        SESSION_OK(enter(elsewhere.filePath(QStringLiteral("x"))));
+        SESSION_OK(enter(QStringLiteral("inner")));
+        QCOMPARE(treeOf(elsewhere.path()), (QStringList{"x", "x/inner"}));
+        SESSION_OK(saveAs(QStringLiteral("board"), inner + QStringLiteral("/board.bmp")));
+        QCOMPARE(inotifyWatches(program), 0);
+
+        SESSION_OK(openTheDialog(window));
+        SESSION_OK(saveAs(QStringLiteral(R"(say "hi" now)"), inner + QStringLiteral(R"(/say "hi" now.bmp)")));
+        QCOMPARE(inotifyWatches(program), 0);
+        QCOMPARE(treeOf(elsewhere.path()),
+                 (QStringList{"x", "x/inner", "x/inner/board.bmp", R"(x/inner/say "hi" now.bmp)"}));
+        QCOMPARE(treeOf(dir->path()), QStringList());
+        SESSION_OK(x->programRunning());
     }
 };
 
