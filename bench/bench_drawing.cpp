@@ -57,16 +57,24 @@ void PointerMove(benchmark::State &state)
 }
 BENCHMARK(PointerMove)->Arg(1)->Arg(20)->MeasureProcessCPUTime()->UseRealTime();
 
-// Moves 1 ms apart, the program waiting for each as it waits for a fast mouse:
-// the CPU time column is what one move costs, the screen updates included.
+// Moves 1 ms apart (a 1000 Hz mouse) or 8 ms apart (125 Hz), the program waiting
+// for each as it waits for a mouse: the CPU time column is what one move costs,
+// the screen updates and the waking included. At 1 ms a repaint is shared among
+// a few moves; at 8 ms each move has its own.
 void PointerMoveAtMousePace(benchmark::State &state)
 {
-    stroke(state, [](FormDriver &mouse, QPoint at) {
+    const int apartMs = int(state.range(1));
+    stroke(state, [apartMs](FormDriver &mouse, QPoint at) {
         mouse.moveOnBoard(at.x(), at.y());
-        QTest::qWait(1);
+        QTest::qWait(apartMs);
     });
 }
-BENCHMARK(PointerMoveAtMousePace)->Arg(20)->MeasureProcessCPUTime()->Iterations(3000);
+BENCHMARK(PointerMoveAtMousePace)
+    ->ArgNames({"width", "ms apart"})
+    ->Args({20, 1})
+    ->Args({20, 8})
+    ->MeasureProcessCPUTime()
+    ->Iterations(1000);
 
 // The board repainted after every move, the worst case.
 void PointerMoveAndRepaint(benchmark::State &state)

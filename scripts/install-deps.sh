@@ -7,7 +7,7 @@ packages=(
     cmake g++ make clang-format qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev
     fonts-noto-core fonts-dejavu-core
-    libxcb1-dev pkg-config
+    libxcb1-dev pkg-config libx11-dev libxtst-dev
     xvfb xauth xdotool x11-utils imagemagick openbox
     qt6-gtk-platformtheme strace
 )

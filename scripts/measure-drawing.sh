@@ -1,36 +1,42 @@
 #!/usr/bin/env bash
-# Measures, under Xvfb, the CPU time Dravolin spends on each pointer move of a fast
-# stroke, beside a Scribble-style reference window in the same run, and checks
-# that the stroke the program shows has no gap.
+# Measures, under Xvfb, the CPU time Dravolin and the X server spend on each
+# pointer move of a stroke, beside a Scribble-style reference window in the same
+# run, with moves about 1 ms apart (a 1000 Hz mouse) and 8 ms apart (125 Hz), and
+# checks that the stroke the program shows has no gap.
 # Usage: scripts/measure-drawing.sh [rounds]
 #
-# Each round starts both programs afresh (in turns, which one first alternating),
-# holds the left button and sends 3000 moves about 1 ms apart along a zigzag
+# Each round starts both programs afresh for each interval (in turns, which one
+# first alternating); bench/stroke_replay holds the left button and sends 1500
+# moves 1 ms apart, or 375 moves 8 ms apart, on a steady schedule, along a zigzag
 # with the 20-pixel pen: chosen in the program's size box as a person would, the
-# reference's own. The CPU time of each process (user and system, from
-# /proc/PID/stat) across the drag is divided by the moves sent.
+# reference's own. The CPU time of each process across the drag (the scheduler's
+# count in nanoseconds, summed over its threads) is divided by the moves sent.
+# The load that other work puts on the machine drifts from second to second, so the
+# runs are short, many and paired: the ratio printed is the median of the rounds'
+# ratios, each between two runs a few seconds apart.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb-session.sh
 
 program=./build/src/dravolin
 reference=./build/bench/scribble_reference
-rounds=${1:-3}
-moves=3000
-for f in "$program" "$reference"; do
+replay=./build/bench/stroke_replay
+rounds=${1:-6}
+for f in "$program" "$reference" "$replay"; do
     [ -x "$f" ] || { echo "build first: cmake --build build ($f is missing)" >&2; exit 1; }
 done
 work=$(mktemp -d)
 trap 'cleanup; rm -rf "$work"' EXIT
 start_xvfb
+server=${CLEANUP_PIDS[0]}
 unset QT_QPA_PLATFORM
-ticks_per_second=$(getconf CLK_TCK)
 
 # The zigzag in board pixels, one "x y" a line, the press point first: rows of
 # teeth 10 pixels high and 3 pixels apart across the board, each row running back
 # the way the last one came, rows 34 pixels apart so that 20-pixel strokes leave
 # a strip of board between them.
-awk -v n="$moves" 'BEGIN {
+make_path() { # moves
+    awk -v n="$1" 'BEGIN {
     per = 260
     for (i = 0; i <= n; i++) {
         r = int(i / per); k = i % per
@@ -38,18 +44,22 @@ awk -v n="$moves" 'BEGIN {
         print x, 12 + 34 * r + (k % 2) * 10
     }
 }' >"$work/path"
+}
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# The CPU time the process has used so far, in nanoseconds: far finer than the
+# clock ticks of /proc/PID/stat.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%.0f\n", ns }'; }
 
 # Waits until the process has used no CPU for a while: it has handled every event.
 wait_until_idle() {
     local last now tries
-    now=$(cpu_ticks "$1")
+    now=$(cpu_ns "$1")
     for tries in $(seq 100); do
         last=$now
         sleep 0.3
-        now=$(cpu_ticks "$1")
-        [ "$now" = "$last" ] && return 0
+        now=$(cpu_ns "$1")
+        # Under a millisecond in 0.3 s: a timer or two, no work.
+        ((now - last < 1000000)) && return 0
     done
     echo "process $1 stayed busy for $((tries * 3 / 10)) s" >&2
     exit 1
@@ -80,10 +90,12 @@ check_stroke() { # left top
         }' "$work/path" <(import -window root -crop "802x421+$1+$2" -depth 8 txt:- 2>/dev/null)
 }
 
-# Runs one program through one drag; leaves its CPU time per move, in microseconds,
-# in `per_move`.
-measure() { # name executable
-    local name=$1 pid window X Y x0 y0 x y before after commands=()
+# Runs one program through one drag; leaves its CPU time per move, and the X
+# server's, in microseconds, in `per_move` and `server_per_move`, and how late the
+# moves were sent on average in `late`.
+measure() { # name executable interval-µs moves
+    local name=$1 pid window X Y before after server_before server_after
+    make_path "$4"
     "$2" >"$work/out" 2>"$work/err" &
     pid=$!
     CLEANUP_PIDS+=("$pid")
@@ -100,18 +112,14 @@ measure() { # name executable
         xdotool mousemove $((X + 904)) $((Y + 121)) click 1
         sleep 0.5
     fi
-    read -r x0 y0 <"$work/path"
-    while read -r x y; do
-        commands+=(mousemove $((X + 24 + x)) $((Y + 24 + y)) sleep 0.001)
-    done < <(tail -n +2 "$work/path")
-
-    xdotool mousemove $((X + 24 + x0)) $((Y + 24 + y0)) mousedown 1
-    sleep 0.3
-    before=$(cpu_ticks "$pid")
-    xdotool "${commands[@]}"
-    xdotool mouseup 1
+    wait_until_idle "$pid" # done with the size box
+    before=$(cpu_ns "$pid")
+    server_before=$(cpu_ns "$server")
+    "$replay" $((X + 24)) $((Y + 24)) "$3" <"$work/path" >"$work/replay"
+    late=$(awk '/^late/ { print $2 }' "$work/replay")
     wait_until_idle "$pid"
-    after=$(cpu_ticks "$pid")
+    after=$(cpu_ns "$pid")
+    server_after=$(cpu_ns "$server")
 
     xdotool mousemove 1279 799 # off the window before the screenshot
     wait_until_idle "$pid"
@@ -123,35 +131,51 @@ measure() { # name executable
     if [ "$name" = reference ]; then
         local received
         received=$(awk '/^moves/ { print $2 }' "$work/out")
-        [ "$received" = "$moves" ] || { echo "reference received ${received:-no} moves of $moves" >&2; gaps=1; }
+        [ "$received" = "$4" ] || { echo "reference received ${received:-no} moves of $4" >&2; gaps=1; }
     fi
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    per_move=$(awk -v t=$((after - before)) -v hz="$ticks_per_second" -v n="$moves" 'BEGIN { printf "%.0f", t * 1e6 / hz / n }')
+    per_move=$(awk -v t=$((after - before)) -v n="$4" 'BEGIN { printf "%.0f", t / 1000 / n }')
+    server_per_move=$(awk -v t=$((server_after - server_before)) -v n="$4" 'BEGIN { printf "%.0f", t / 1000 / n }')
 }
 
-ratio() { awk -v p="$1" -v r="$2" 'BEGIN { printf "%.2f", p / r }'; }
+median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
 gaps=0
-program_us=()
-reference_us=()
+# "NAME INTERVAL", "server NAME INTERVAL", "ratio INTERVAL" and "server ratio
+# INTERVAL": one figure a round, space-separated.
+declare -A results figure server_figure
 for round in $(seq "$rounds"); do
-    if ((round % 2)); then
-        measure dravolin "$program" && program_us+=("$per_move")
-        measure reference "$reference" && reference_us+=("$per_move")
-    else
-        measure reference "$reference" && reference_us+=("$per_move")
-        measure dravolin "$program" && program_us+=("$per_move")
-    fi
-    echo "round $round: dravolin ${program_us[-1]} µs a move, reference ${reference_us[-1]} µs a move," \
-        "ratio $(ratio "${program_us[-1]}" "${reference_us[-1]}")"
+    for interval in 1000 8000; do
+        moves=$((interval == 1000 ? 1500 : 375))
+        order=(dravolin reference)
+        ((round % 2)) || order=(reference dravolin)
+        line="round $round, moves $((interval / 1000)) ms apart:"
+        for name in "${order[@]}"; do
+            executable=$program
+            [ "$name" = reference ] && executable=$reference
+            measure "$name" "$executable" "$interval" "$moves"
+            results["$name $interval"]+=" $per_move"
+            results["server $name $interval"]+=" $server_per_move"
+            figure[$name]=$per_move
+            server_figure[$name]=$server_per_move
+            line+=" $name $per_move µs a move (X server $server_per_move µs, moves $late µs late);"
+        done
+        results["ratio $interval"]+=" $(awk -v p="${figure[dravolin]}" -v r="${figure[reference]}" 'BEGIN { print p / r }')"
+        results["server ratio $interval"]+=" $(awk -v p="${server_figure[dravolin]}" -v r="${server_figure[reference]}" 'BEGIN { print p / r }')"
+        echo "$line load average $(cut -d' ' -f1 /proc/loadavg)"
+    done
 done
 
-median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
-p=$(median "${program_us[@]}")
-r=$(median "${reference_us[@]}")
-echo "CPU per move, $moves moves at width 20, median of $rounds rounds:" \
-    "dravolin $p µs, Scribble-style reference $r µs, ratio $(ratio "$p" "$r")"
+echo "CPU per move at width 20, medians of $rounds rounds (the ratios: medians of the rounds' own):"
+for interval in 1000 8000; do
+    # shellcheck disable=SC2086 # the figures' words
+    awk -v i="$interval" -v p="$(median ${results["dravolin $interval"]})" -v r="$(median ${results["reference $interval"]})" \
+        -v ps="$(median ${results["server dravolin $interval"]})" -v rs="$(median ${results["server reference $interval"]})" \
+        -v ratio="$(median ${results["ratio $interval"]})" -v server_ratio="$(median ${results["server ratio $interval"]})" 'BEGIN {
+        printf "  moves %d ms apart: dravolin %d µs, Scribble-style reference %d µs, ratio %.2f;", i / 1000, p, r, ratio
+        printf " X server %d µs against %d µs, ratio %.2f\n", ps, rs, server_ratio }'
+done
 if ((gaps)); then
     echo "FAILED: see above" >&2
     exit 1

@@ -3,9 +3,7 @@
 #include "support/FormTest.h"
 #include "support/Pixels.h"
 
-#include <QElapsedTimer>
 #include <QScreen>
-#include <cmath>
 
 using namespace toolkit;
 
@@ -16,11 +14,18 @@ constexpr QRgb Pink = 0xFF80C0;
 
 int paintedIn(const QImage &image, QRgb rgb, QRect area) { return countPixels(image.copy(area), rgb); }
 
-struct PaintCounter : QObject {
+// Counts the paints and the timer ticks that a widget receives.
+struct EventCounter : QObject {
     int paints = 0;
+    int ticks = 0;
+    QRegion painted;
     bool eventFilter(QObject *, QEvent *e) override
     {
-        paints += e->type() == QEvent::Paint;
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent *>(e)->region();
+        }
+        ticks += e->type() == QEvent::Timer;
         return false;
     }
 };
@@ -43,7 +48,20 @@ class TestDrawing : public FormTest {
         return window.copy(QRect(FormDriver::onBoard(0, 0), form->Picture1->size()));
     }
     bool showsTheImage() const { return difference(shownBoard(), form->Picture1->Image()).count == 0; }
-    int frameMs() const { return int(std::ceil(1000 / form->screen()->refreshRate())); }
+    QRgb shownAt(int x, int y) const { return shownBoard().pixel(x, y) & 0xFFFFFFu; }
+
+    // Lets at least one showing interval pass, so that the next drawing is due at once.
+    static void pause() { QTest::qWait(PictureBox::ShowInterval + 1); }
+
+    // A move handed to the window as the window system hands one of several that
+    // arrived together: the event loop does not run before the next.
+    void moveInABatch(int x, int y) const
+    {
+        const QPointF at = FormDriver::onBoard(x, y);
+        QMouseEvent move(QEvent::MouseMove, at, at, form->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(mouse->window(), &move);
+    }
 
 private slots:
     void init()
@@ -249,70 +267,93 @@ private slots:
         QCOMPARE(across, 10);
     }
 
-    void onlyTheChangedRectangleIsRepainted()
+    // QTest runs the event loop once, without waiting, after each event it hands
+    // over: what it shows then was shown before the loop would next wait.
+    void drawingAfterAPauseIsShownBeforeTheLoopWaits_data()
     {
-        // A short segment asks for a small update, not the whole board.
-        struct Watcher : QObject {
-            QRegion painted;
-            bool eventFilter(QObject *, QEvent *e) override
-            {
-                if (e->type() == QEvent::Paint)
-                    painted += static_cast<QPaintEvent *>(e)->region();
-                return false;
-            }
-        } watcher;
-        QTest::qWait(50);
-        form->Picture1->installEventFilter(&watcher);
-        mouse->pressOnBoard(400, 200);
-        mouse->moveOnBoard(405, 203);
-        QTRY_VERIFY(!watcher.painted.isEmpty());
-        QVERIFY(watcher.painted.boundingRect().width() < 40);
-        QVERIFY(watcher.painted.boundingRect().height() < 40);
-        mouse->releaseOnBoard(405, 203);
+        QTest::addColumn<bool>("move");
+        QTest::addRow("a click's dot") << false;
+        QTest::addRow("a move's segment") << true;
     }
-
-    void aClicksDotIsShownWithinAFrame()
+    void drawingAfterAPauseIsShownBeforeTheLoopWaits()
     {
+        QFETCH(bool, move);
         form->Picture1->setDrawWidth(10);
-        const auto shownThere = [this] { return shownBoard().pixel(300, 200) & 0xFFFFFFu; };
-        QCOMPARE_NE(shownThere(), HighlightText);
-        mouse->pressOnBoard(300, 200);
-        QTRY_COMPARE_WITH_TIMEOUT(shownThere(), HighlightText, frameMs());
+        EventCounter counter;
+        if (move) {
+            mouse->pressOnBoard(100, 200);
+            QTRY_VERIFY(showsTheImage());
+        }
+        pause();
+        form->Picture1->installEventFilter(&counter);
+        QCOMPARE_NE(shownAt(300, 200), HighlightText);
+        if (move)
+            mouse->moveOnBoard(300, 200);
+        else
+            mouse->pressOnBoard(300, 200);
+        QCOMPARE(counter.paints, 1);
+        QCOMPARE(shownAt(300, 200), HighlightText);
+        // Only the changed rectangle: a segment's, not the whole board.
+        const QRect bounds = counter.painted.boundingRect();
+        QVERIFY2(bounds.width() <= (move ? 211 : 10) && bounds.height() <= 10,
+                 qPrintable(QStringLiteral("painted %1 x %2").arg(bounds.width()).arg(bounds.height())));
         mouse->releaseOnBoard(300, 200);
-        QTRY_VERIFY_WITH_TIMEOUT(showsTheImage(), 2 * frameMs());
     }
 
-    void movesWithinAFrameArePaintedOnceAndTheEndIsShown()
+    // However the moves fall in time, those handled before the loop runs again
+    // are shown in one repaint, every segment of them.
+    void movesHandledTogetherShareOneRepaint_data()
     {
-        PaintCounter counter;
-        form->Picture1->installEventFilter(&counter);
+        QTest::addColumn<bool>("afterAPause");
+        QTest::addRow("after a pause") << true;
+        QTest::addRow("right after a repaint") << false;
+    }
+    void movesHandledTogetherShareOneRepaint()
+    {
+        QFETCH(bool, afterAPause);
         form->Picture1->setDrawWidth(5);
-        QElapsedTimer sincePress;
-        sincePress.start();
         mouse->pressOnBoard(100, 100);
-        QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, frameMs());
-        counter.paints = 0;
+        QTRY_VERIFY(showsTheImage());
+        if (afterAPause)
+            pause();
+        EventCounter counter;
+        form->Picture1->installEventFilter(&counter);
         QList<QPoint> zigzag;
         for (int i = 1; i <= 12; ++i)
             zigzag << QPoint(100 + 8 * i, 100 + 8 * (i % 2));
         for (const QPoint &p : zigzag)
-            mouse->moveOnBoard(p.x(), p.y());
-        const qint64 movesEnded = sincePress.elapsed();
-        mouse->releaseOnBoard(zigzag.last().x(), zigzag.last().y());
-        // Every segment is in the image at once, whenever the screen shows it.
-        const QImage board = form->Picture1->Image();
+            moveInABatch(p.x(), p.y());
+        QTRY_VERIFY(showsTheImage());
+        QCOMPARE(counter.paints, 1);
         QPoint from(100, 100);
         for (const QPoint &to : zigzag) {
             const QPoint middle = (from + to) / 2;
-            QCOMPARE(board.pixel(middle) & 0xFFFFFFu, HighlightText);
+            QCOMPARE(shownAt(middle.x(), middle.y()), HighlightText);
             from = to;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(showsTheImage(), 2 * frameMs());
-        // One frame's moves make one paint; a slow machine that spread them over
-        // more frames may have painted once in each.
-        QVERIFY(counter.paints >= 1);
-        QVERIFY2(counter.paints <= 1 + movesEnded / frameMs(),
-                 qPrintable(QStringLiteral("%1 paints for moves over %2 ms").arg(counter.paints).arg(movesEnded)));
+        mouse->releaseOnBoard(zigzag.last().x(), zigzag.last().y());
+    }
+
+    // Moves one after another, each handled before the next arrives, as a fast
+    // mouse sends them: the last is shown with no move after it, and once all is
+    // shown the board's clock stops.
+    void aStrokesEndIsShownWithoutFurtherInputAndTheClockThenStops()
+    {
+        form->Picture1->setDrawWidth(5);
+        EventCounter counter;
+        form->Picture1->installEventFilter(&counter);
+        mouse->pressOnBoard(100, 100);
+        for (int i = 1; i <= 30; ++i)
+            mouse->moveOnBoard(100 + 4 * i, 100 + 6 * (i % 2));
+        mouse->releaseOnBoard(220, 100);
+        QCOMPARE(boardPixel(*form, 220, 100), HighlightText);
+        QTRY_VERIFY(showsTheImage());
+        const int paints = counter.paints;
+        const int ticks = counter.ticks;
+        QVERIFY(paints >= 1);
+        QTest::qWait(10 * PictureBox::ShowInterval);
+        QCOMPARE(counter.ticks, ticks);
+        QCOMPARE(counter.paints, paints);
     }
 };
 

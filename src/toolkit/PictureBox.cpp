@@ -4,7 +4,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <cmath>
@@ -35,15 +34,6 @@ int toShiftMask(Qt::KeyboardModifiers modifiers)
     if (modifiers & Qt::AltModifier)
         mask |= AltMask;
     return mask;
-}
-
-// The time between two frames of the screen the widget is on, rounded up so that
-// no two repaints fall in one frame.
-int frameInterval(const QWidget *widget)
-{
-    const QScreen *screen = widget->screen();
-    const qreal rate = screen ? screen->refreshRate() : 0;
-    return int(std::ceil(1000 / (rate >= 1 ? rate : 60)));
 }
 
 } // namespace
@@ -168,17 +158,31 @@ void PictureBox::PaintPicture(const QImage &picture, float x, float y)
 }
 
 // A fast pointer reports moves far more often than the screen shows a frame, and a
-// repaint and flush for each costs much more than the drawing. What is drawn is
-// shown at once after a pause, so a click's dot appears without delay; while
-// drawing goes on, what it changed is gathered and shown once a frame.
+// repaint and flush for each costs more than the drawing. What is drawn is asked
+// to be repainted at once, which Qt does once the queued input has been handled;
+// only when the last such request was less than ShowInterval ago does the drawing
+// wait. A move after a pause is thus shown at once, and moves at 1000 Hz share a
+// repaint among four or five.
+//
+// The first move after the interval shows what waited. The clock, a millisecond
+// later, shows it only where no move follows, as at a stroke's end: with a fast
+// mouse it never wakes the program, a wake-up that costs as much as a move.
 void PictureBox::drawn(const QRect &changed)
 {
     if (changed.isEmpty())
         return;
-    drawnNotShown_ |= changed.translated(border_, border_);
-    if (!frameClock_.isActive()) {
+    const QRect inBox = changed.translated(border_, border_);
+    if (repaintAsked_) {
+        update(inBox); // joins the repaint not yet done
+        return;
+    }
+    drawnNotShown_ |= inBox;
+    const qint64 waitNs = sinceShown_.isValid() ? ShowInterval * 1000000LL - sinceShown_.nsecsElapsed() : 0;
+    if (waitNs <= 0) {
+        showClock_.stop();
         showDrawn();
-        frameClock_.start(frameInterval(this), Qt::PreciseTimer, this);
+    } else if (!showClock_.isActive()) {
+        showClock_.start(int((waitNs + 999999) / 1000000) + 1, Qt::PreciseTimer, this);
     }
 }
 
@@ -186,18 +190,25 @@ void PictureBox::showDrawn()
 {
     update(drawnNotShown_);
     drawnNotShown_ = QRect();
+    repaintAsked_ = true;
+    sinceShown_.start();
 }
 
 void PictureBox::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() != frameClock_.timerId()) {
+    if (event->timerId() != showClock_.timerId()) {
         QWidget::timerEvent(event);
         return;
     }
-    if (drawnNotShown_.isEmpty())
-        frameClock_.stop(); // a frame without drawing: the next change is shown at once
-    else
-        showDrawn();
+    showClock_.stop();
+    showDrawn();
+}
+
+bool PictureBox::event(QEvent *event)
+{
+    if (event->type() == QEvent::Paint)
+        repaintAsked_ = false;
+    return QWidget::event(event);
 }
 
 void PictureBox::setDrawWidth(int width) { drawWidth_ = std::max(1, width); }

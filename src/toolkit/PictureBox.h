@@ -4,6 +4,7 @@
 #include "DeferredPicture.h"
 
 #include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
@@ -19,8 +20,8 @@ enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 enum ShiftKey { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
 
 // A picture box: shows a background picture and, with AutoRedraw on, owns a
-// persistent bitmap that drawing lands in and that repaints only what changed, at
-// most once a frame of the screen.
+// persistent bitmap that drawing lands in and that repaints only what changed, as
+// soon as the program is free but never twice within ShowInterval.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -63,6 +64,11 @@ public:
     // Where drawing lands, inside the border.
     QRect drawingArea() const;
 
+    // The least time between two repaints of what was drawn, in milliseconds:
+    // chosen by measurement, the most that keeps a move at 1000 Hz a few
+    // milliseconds from the screen while a repaint is shared among several moves.
+    static constexpr int ShowInterval = 4;
+
 signals:
     void MouseDown(int Button, int Shift, float X, float Y);
     void MouseMove(int Button, int Shift, float X, float Y);
@@ -77,6 +83,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     // The persistent bitmap, or the picture where there is none.
@@ -104,10 +111,13 @@ private:
     int mousePointer_ = 0;
     QImage mouseIcon_;
     bool clickArmed_ = false;
-    // One rectangle around a frame's drawing, in the box's own pixels: repainted as
-    // one blit, where a region of many small rectangles is sent piece by piece.
+    // One rectangle around the drawing that waits to be shown, in the box's own
+    // pixels: repainted as one blit, where a region of many small rectangles is
+    // sent piece by piece.
     QRect drawnNotShown_;
-    QBasicTimer frameClock_; // runs while drawing goes on
+    bool repaintAsked_ = false; // and not yet done
+    QElapsedTimer sinceShown_; // since the last repaint was asked for
+    QBasicTimer showClock_; // runs only until the drawing waiting for it is shown
 };
 
 } // namespace toolkit
