@@ -7,13 +7,14 @@
 // just before each program.
 //
 // Usage: first_paint X Y
+#include "XClient.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <vector>
 
 namespace {
@@ -21,13 +22,6 @@ namespace {
 constexpr int Block = 8;
 constexpr long long SettledNs = 500'000'000;
 constexpr long long GiveUpNs = 20'000'000'000;
-
-long long now(clockid_t clock)
-{
-    timespec t;
-    clock_gettime(clock, &t);
-    return t.tv_sec * 1'000'000'000LL + t.tv_nsec;
-}
 
 std::vector<unsigned long> readBlock(Display *display, int x, int y)
 {
@@ -53,11 +47,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s X Y\n", argv[0]);
         return 2;
     }
-    Display *display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "cannot open the display\n");
-        return 1;
-    }
+    Display *display = openDisplay(false);
     const int x = std::atoi(argv[1]);
     const int y = std::atoi(argv[2]);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);

@@ -8,14 +8,14 @@
 // Usage: stroke_latency BOARD_LEFT BOARD_TOP INTERVAL_US:ROW_Y...
 // The board's top left is in screen pixels; each row is drawn as one stroke from
 // left to right with the 20-pixel pen that both windows must already have.
+#include "XClient.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <vector>
 
 namespace {
@@ -28,19 +28,6 @@ constexpr int Step = 6;
 constexpr int Ahead = 5;
 constexpr int MovesPerRow = 120;
 constexpr long long GiveUpNs = 2'000'000'000;
-
-long long now()
-{
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1'000'000'000LL + t.tv_nsec;
-}
-
-void sleepUntil(long long ns)
-{
-    const timespec t{time_t(ns / 1'000'000'000), long(ns % 1'000'000'000)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) { }
-}
 
 class BoardOnScreen {
 public:
@@ -132,16 +119,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s BOARD_LEFT BOARD_TOP INTERVAL_US:ROW_Y...\n", argv[0]);
         return 2;
     }
-    Display *display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "cannot open the display\n");
-        return 1;
-    }
-    int event, error, major, minor;
-    if (!XTestQueryExtension(display, &event, &error, &major, &minor)) {
-        std::fprintf(stderr, "the X server has no XTest\n");
-        return 1;
-    }
+    Display *display = openDisplay(true);
     BoardOnScreen screen(display, std::atoi(argv[1]), std::atoi(argv[2]));
     for (int i = 3; i < argc; ++i) {
         long long intervalUs = 0;

@@ -6,32 +6,15 @@
 // reference: xdotool's own sleeps drift and bunch moves together under load.
 //
 // Usage: stroke_replay BOARD_LEFT BOARD_TOP INTERVAL_US < points
+#include "XClient.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <utility>
 #include <vector>
-
-namespace {
-
-long long now()
-{
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1'000'000'000LL + t.tv_nsec;
-}
-
-void sleepUntil(long long ns)
-{
-    const timespec t{time_t(ns / 1'000'000'000), long(ns % 1'000'000'000)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) { }
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -50,16 +33,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "need two points or more and an interval above zero\n");
         return 2;
     }
-    Display *display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "cannot open the display\n");
-        return 1;
-    }
-    int event, error, major, minor;
-    if (!XTestQueryExtension(display, &event, &error, &major, &minor)) {
-        std::fprintf(stderr, "the X server has no XTest\n");
-        return 1;
-    }
+    Display *display = openDisplay(true);
     XTestFakeMotionEvent(display, -1, points[0].first, points[0].second, CurrentTime);
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XFlush(display);

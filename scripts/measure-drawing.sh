@@ -94,24 +94,9 @@ check_stroke() { # left top
 # server's, in microseconds, in `per_move` and `server_per_move`, and how late the
 # moves were sent on average in `late`.
 measure() { # name executable interval-µs moves
-    local name=$1 pid window X Y before after server_before server_after
+    local name=$1 pid X Y before after server_before server_after
     make_path "$4"
-    "$2" >"$work/out" 2>"$work/err" &
-    pid=$!
-    CLEANUP_PIDS+=("$pid")
-    until window=$(xdotool search --onlyvisible --pid "$pid" --name . 2>/dev/null | head -n1) && [ -n "$window" ]; do
-        kill -0 "$pid" 2>/dev/null || { echo "$name ended before showing its window:" >&2; cat "$work/err" >&2; exit 1; }
-        sleep 0.02
-    done
-    eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y: the client area, with no window manager
-    sleep 0.5
-    if [ "$name" = dravolin ]; then
-        # The size box's arrow, then the last of its four sizes.
-        xdotool mousemove $((X + 872)) $((Y + 26)) click 1
-        sleep 0.5
-        xdotool mousemove $((X + 904)) $((Y + 121)) click 1
-        sleep 0.5
-    fi
+    start_drawing_window "$name" "$2" "$work/out" "$work/err"
     wait_until_idle "$pid" # done with the size box
     before=$(cpu_ns "$pid")
     server_before=$(cpu_ns "$server")

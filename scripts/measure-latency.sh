@@ -31,23 +31,8 @@ for k in $(seq 0 11); do rows+=("$((k % 2 ? 1000 : 8000)):$((17 + 34 * k))"); do
 # Runs one program through the twelve rows; appends "interval latency" lines, in
 # microseconds, to $work/NAME.
 measure() { # name executable
-    local name=$1 pid window X Y
-    "$2" >/dev/null 2>"$work/err" &
-    pid=$!
-    CLEANUP_PIDS+=("$pid")
-    until window=$(xdotool search --onlyvisible --pid "$pid" --name . 2>/dev/null | head -n1) && [ -n "$window" ]; do
-        kill -0 "$pid" 2>/dev/null || { echo "$name ended before showing its window:" >&2; cat "$work/err" >&2; exit 1; }
-        sleep 0.02
-    done
-    eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y: the client area, with no window manager
-    sleep 0.5
-    if [ "$name" = dravolin ]; then
-        # The size box's arrow, then the last of its four sizes: the 20-pixel pen.
-        xdotool mousemove $((X + 872)) $((Y + 26)) click 1
-        sleep 0.5
-        xdotool mousemove $((X + 904)) $((Y + 121)) click 1
-        sleep 0.5
-    fi
+    local name=$1 pid X Y
+    start_drawing_window "$name" "$2" /dev/null "$work/err"
     if ! "$client" $((X + 24)) $((Y + 24)) "${rows[@]}" >>"$work/$name"; then
         echo "$name: a move was not shown" >&2
         exit 1

@@ -26,3 +26,26 @@ start_xvfb() {
     echo "Xvfb on $DISPLAY does not answer" >&2
     return 1
 }
+
+# Starts a drawing window and waits for it: NAME EXECUTABLE OUT ERR, its standard
+# output and error going to the files OUT and ERR. Sets `pid`, and `X` and `Y`, the
+# client area's place (with no window manager). Dravolin gets the 20-pixel pen,
+# chosen in its size box as a person would: the box's arrow, then the last size.
+start_drawing_window() {
+    local window
+    "$2" >"$3" 2>"$4" &
+    pid=$!
+    CLEANUP_PIDS+=("$pid")
+    until window=$(xdotool search --onlyvisible --pid "$pid" --name . 2>/dev/null | head -n1) && [ -n "$window" ]; do
+        kill -0 "$pid" 2>/dev/null || { echo "$1 ended before showing its window:" >&2; cat "$4" >&2; exit 1; }
+        sleep 0.02
+    done
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    sleep 0.5
+    if [ "$1" = dravolin ]; then
+        xdotool mousemove $((X + 872)) $((Y + 26)) click 1
+        sleep 0.5
+        xdotool mousemove $((X + 904)) $((Y + 121)) click 1
+        sleep 0.5
+    fi
+}

@@ -3,13 +3,13 @@
 // entered, a typed name comes back whole as an absolute path, every opening starts
 // from the stored settings beside the file last saved, and no folder is watched
 // while the dialog is hidden.
+#include "support/FolderTree.h"
 #include "support/FormTest.h"
 #include "support/SaveWatches.h"
 #include "support/Texts.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
@@ -42,17 +42,6 @@ QStringList listed(const QFileDialog &dialog)
         names << model->index(row, 0, view->rootIndex()).data().toString();
     names.sort();
     return names;
-}
-
-// Every file and folder below `folder`, by its path from there.
-QStringList treeOf(const QString &folder)
-{
-    QStringList paths;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        paths << QDir(folder).relativeFilePath(it.next());
-    paths.sort();
-    return paths;
 }
 
 int watchesOfThisProcess() { return inotifyWatches(QCoreApplication::applicationPid()); }

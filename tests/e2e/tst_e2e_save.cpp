@@ -4,10 +4,10 @@
 // the same road on a GNOME desktop; typed folders, quotes and the folder of the
 // last save; and no folder watched once the dialog is hidden.
 #include "DravolinSession.h"
+#include "support/FolderTree.h"
 #include "support/SaveWatches.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -34,22 +34,9 @@ bool noticeShows(const QImage &screen, QPoint window)
     return false;
 }
 
-bool sameAsBefore(const QImage &before, const QImage &now) { return before == now; }
-
 // The save dialog is larger than any message box.
 bool isDialog(QRect window) { return window.width() >= 400 && window.height() >= 250; }
 bool isMessageBox(QRect window) { return !isDialog(window); }
-
-// Every file and folder below `folder`, by its path from there.
-QStringList treeOf(const QString &folder)
-{
-    QStringList paths;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        paths << QDir(folder).relativeFilePath(it.next());
-    paths.sort();
-    return paths;
-}
 
 constexpr qint64 PictureBytes = 1270054;
 
@@ -67,15 +54,15 @@ class TestEndToEndSave : public DravolinSession {
     std::optional<QRect> waitForOneOtherWindow(const std::function<bool(QRect)> &is)
     {
         std::optional<QRect> found;
-        QTest::qWaitFor(
+        const bool shown = QTest::qWaitFor(
             [&] {
-                const std::optional<QList<QRect>> shown = x->waitForOtherWindows(1, 0);
-                if (shown && is(shown->first()))
-                    found = shown->first();
+                const std::optional<QList<QRect>> windows = x->waitForOtherWindows(1, 0);
+                if (windows && is(windows->first()))
+                    found = windows->first();
                 return found.has_value();
             },
             10000);
-        if (!found)
+        if (!shown)
             x->fail(QStringLiteral("the window waited for did not show"));
         return found;
     }
