@@ -461,7 +461,7 @@ bool X11Session::startWindowManager()
                  &output))
             return false;
         if (output.contains("window id #"))
-            return true;
+            return waitForWorkArea();
         QThread::msleep(50);
     }
     return fail(QStringLiteral("openbox did not take the screen"));
@@ -469,8 +469,11 @@ bool X11Session::startWindowManager()
 
 bool X11Session::reserveScreenEdges(const QMargins &edges)
 {
-    if (!windowManager_)
-        return fail(QStringLiteral("no window manager to keep the screen's edges free"));
+    // Before the manager: it reads the strut of the windows it finds on the screen.
+    // A strut set on a window that it takes meanwhile may fall between its reading
+    // of the window's properties and its listening for their changes.
+    if (!server_ || windowManager_)
+        return fail(QStringLiteral("the screen's edges are reserved before a window manager starts"));
     const QString title = QStringLiteral("Panel of the test");
     panel_ = startProcess(QStringLiteral("xmessage"),
                           {QStringLiteral("-title"), title, QStringLiteral("-geometry"), QStringLiteral("+0+0"), title},
@@ -487,8 +490,14 @@ bool X11Session::reserveScreenEdges(const QMargins &edges)
              {QStringLiteral("-id"), panel, QStringLiteral("-f"), QStringLiteral("_NET_WM_STRUT"),
               QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_WM_STRUT"), strut}))
         return false;
+    reservedEdges_ = edges;
+    return true;
+}
+
+bool X11Session::waitForWorkArea()
+{
     // The manager announces the area left to windows on the root window.
-    const QRect area = QRect(QPoint(0, 0), screenSize_).marginsRemoved(edges);
+    const QRect area = QRect(QPoint(0, 0), screenSize_).marginsRemoved(reservedEdges_);
     const QByteArray awaited = QStringLiteral("_NET_WORKAREA(CARDINAL) = %1, %2, %3, %4")
                                    .arg(area.x())
                                    .arg(area.y())

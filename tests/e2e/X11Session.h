@@ -95,7 +95,8 @@ public:
     // the frame's offset (xdotool adds it once more); clientGeometry() is not.
     [[nodiscard]] bool startWindowManager();
     // Starts a window for which the window manager keeps `edges` of the screen free,
-    // as it does for a desktop's panels, and waits until it does.
+    // as it does for a desktop's panels; before startWindowManager(), which then
+    // waits until the manager does.
     [[nodiscard]] bool reserveScreenEdges(const QMargins &edges);
     // From now on records the creation, placing and mapping of the screen's
     // top-level windows; start it before the program.
@@ -117,6 +118,8 @@ private:
     bool geometryOf(const QString &windowId, QRect &geometry);
     bool otherWindows(QList<QRect> &windows);
     bool run(const QString &tool, const QStringList &args, QByteArray *output = nullptr, int timeoutMs = 10000);
+    // Waits until the window manager leaves windows the area that the reserved edges leave.
+    bool waitForWorkArea();
     QProcessEnvironment clientEnvironment() const;
     // Starts `tool`, to end with the test process; null, with the reason left in
     // errorString(), if it did not start.
@@ -139,5 +142,6 @@ private:
     std::unique_ptr<QTemporaryDir> windowManagerHome_;
     std::unique_ptr<QProcess> watch_;
     std::unique_ptr<QProcess> panel_;
+    QMargins reservedEdges_;
     QByteArray watched_;
 };

@@ -290,10 +290,10 @@ private slots:
             x = std::make_unique<X11Session>();
             SESSION_OK(x->start(screen));
         }
-        if (windowManager)
-            SESSION_OK(x->startWindowManager());
         if (!panels.isNull())
             SESSION_OK(x->reserveScreenEdges(panels));
+        if (windowManager)
+            SESSION_OK(x->startWindowManager());
         SESSION_OK(x->watchTopLevelWindows());
         SESSION_OK(launchDravolin(scaled(scale), scale));
         const std::optional<QRect> client = x->clientGeometry();
