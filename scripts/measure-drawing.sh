@@ -22,9 +22,7 @@ program=./build/src/dravolin
 reference=./build/bench/scribble_reference
 replay=./build/bench/stroke_replay
 rounds=${1:-6}
-for f in "$program" "$reference" "$replay"; do
-    [ -x "$f" ] || { echo "build first: cmake --build build ($f is missing)" >&2; exit 1; }
-done
+require_built "$program" "$reference" "$replay"
 work=$(mktemp -d)
 trap 'cleanup; rm -rf "$work"' EXIT
 start_xvfb

@@ -17,9 +17,7 @@ program=./build/src/dravolin
 reference=./build/bench/scribble_reference
 client=./build/bench/stroke_latency
 rounds=${1:-4}
-for f in "$program" "$reference" "$client"; do
-    [ -x "$f" ] || { echo "build first: cmake --build build ($f is missing)" >&2; exit 1; }
-done
+require_built "$program" "$reference" "$client"
 work=$(mktemp -d)
 trap 'cleanup; rm -rf "$work"' EXIT
 start_xvfb

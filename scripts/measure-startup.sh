@@ -16,9 +16,7 @@ program=${DRAVOLIN:-./build/src/dravolin}
 reference=./build/bench/bare_window
 watch=./build/bench/first_paint
 runs=${1:-15}
-for p in "$program" "$reference" "$watch"; do
-    [ -x "$p" ] || { echo "build first: cmake --build build ($p is missing)" >&2; exit 1; }
-done
+require_built "$program" "$reference" "$watch"
 declare -A command=([program]="$program" [bare]="$reference" [text]="$reference --with-text")
 names=(program bare text)
 start_xvfb

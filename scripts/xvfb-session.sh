@@ -7,6 +7,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Ends the script unless every file named is a built executable.
+require_built() {
+    local f
+    for f in "$@"; do
+        [ -x "$f" ] || { echo "build first: cmake --build build ($f is missing)" >&2; exit 1; }
+    done
+}
+
 start_xvfb() {
     # Xvfb picks the display itself and names it once it listens: choosing a free
     # number here would race with other X servers started at the same moment.
