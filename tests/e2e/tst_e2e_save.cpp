@@ -152,7 +152,11 @@ private slots:
 
         // Replace the stored "*.bmp" with the Persian name and accept.
         SESSION_OK(x->key(QStringLiteral("ctrl+a")));
-        SESSION_OK(x->type(path, 60));
+        // The Persian letters slowly: xdotool maps each on a spare key for a moment
+        // after its key is pressed, and a program slowed down by the sanitizers may
+        // read the map only once it has changed back, and lose the letter.
+        SESSION_OK(x->type(dir->path() + u'/', 60));
+        SESSION_OK(x->type(QFileInfo(path).fileName(), 300));
         SESSION_OK(x->key(QStringLiteral("Return")));
 
         // The waiting message: nothing is written until it is closed.
